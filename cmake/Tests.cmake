@@ -1,0 +1,18 @@
+include(GoogleTest)
+
+# scopeshot_add_test(NAME DIR [LIBS ...]): one test executable from every *.cpp under tests/DIR,
+# each GoogleTest case registered with CTest.
+function(scopeshot_add_test name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_compile_options(${name} PRIVATE ${SCOPESHOT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} scopeshot_testmain GTest::gtest GTest::gmock)
+  scopeshot_link_whole(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SCOPESHOT_BIN=$<TARGET_FILE:scopeshot>")
+endfunction()

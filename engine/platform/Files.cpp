@@ -1,0 +1,177 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+
+std::optional<std::size_t> g_failAfter;
+std::atomic<unsigned> g_tempCounter{0};
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool WriteFully(int fd, const std::uint8_t* data, std::size_t size) {
+    std::size_t limit = size;
+    bool failMidway = false;
+    if (g_failAfter) {
+        limit = *g_failAfter < size ? *g_failAfter : size;
+        failMidway = true;
+        g_failAfter.reset();
+    }
+    std::size_t written = 0;
+    while (written < limit) {
+        const ssize_t n = ::write(fd, data + written, limit - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    if (failMidway) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+bool WriteAtomically(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    const std::string folder = FolderOf(path);
+    const std::string name = NameOf(path);
+    auto fail = [&](const char* step) {
+        Log::Warning("could not write " + path + " (" + step + "): " + std::strerror(errno));
+        return false;
+    };
+    if (name.empty() || name == "." || name == "..") {
+        errno = EISDIR;
+        return fail("not a file name");
+    }
+
+    // Hidden, unique per process and call, and in the same folder so that the rename stays on one file system.
+    const std::string temp = folder + "/." + name + ".tmp-" + std::to_string(getpid()) + "-" +
+                             std::to_string(g_tempCounter.fetch_add(1));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return fail("create");
+
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+    auto abandon = [&](const char* step) {
+        const int saved = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail(step);
+    };
+    if (!WriteFully(fd, data, size)) return abandon("write");
+    if (::fsync(fd) != 0) return abandon("sync");
+    if (::close(fd) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("close");
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temp.c_str());
+        errno = saved;
+        return fail("rename");
+    }
+
+    // The new content is in place from here on; a folder that cannot be synced only weakens durability.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        if (::fsync(dir) != 0 && errno != EINVAL)
+            Log::Warning("could not sync the folder " + folder + ": " + std::strerror(errno));
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) Log::Warning("could not read " + path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Warning("could not read " + path + ": not a regular file");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::Warning("could not read " + path + ": " + std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+bool Files::Exists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::string> Files::ReadAllText(const std::string& path) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return std::nullopt;
+    std::size_t start = 0;
+    if (bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF) start = 3;
+    return std::string(bytes->begin() + static_cast<std::ptrdiff_t>(start), bytes->end());
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const std::string& path) { return ReadFile(path); }
+
+bool Files::WriteAllText(const std::string& path, std::string_view text) {
+    return WriteAtomically(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+bool Files::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return WriteAtomically(path, bytes.data(), bytes.size());
+}
+
+bool Files::Delete(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISDIR(info.st_mode)) {
+        Log::Warning("not deleting " + path + ": it is a folder");
+        return false;
+    }
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    Log::Warning("could not delete " + path + ": " + std::strerror(errno));
+    return false;
+}
+
+void Files::FailNextWriteAfter(std::size_t bytes) { g_failAfter = bytes; }
+
+} // namespace engine::platform
