@@ -78,7 +78,7 @@ TEST_F(Destruction, DestroyingAComponentKeepsTheObjectAndMissingOrMarkedTargetsD
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Witness>(), nullptr);
     EXPECT_EQ(g_log, (std::vector<std::string>{"w:OnDisable", "w:OnDestroy"}));
-    engine::Destroy(ref.Raw());  // destroyed: nothing
+    engine::Destroy(ref);  // destroyed: the reference reads as missing, nothing happens
     Step();
     EXPECT_EQ(g_log.size(), 2u);
 }
