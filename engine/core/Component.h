@@ -99,3 +99,6 @@ private:
 };
 
 } // namespace engine
+
+// Callers of StartRoutine need the routine types.
+#include "engine/core/Routine.h"

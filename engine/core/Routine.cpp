@@ -198,7 +198,8 @@ void BeginWait(RoutineRecord& r, WaitRequest request) {
     r.waitFrame = Time::FrameCount();
     const double duration = DurationOf(r.wait.seconds);
     // The duration came in as a float: its rounding must not push the wait one frame past the time it names.
-    r.tolerance = kClockTolerance + duration * std::numeric_limits<float>::epsilon();
+    r.tolerance = kClockTolerance;
+    if (std::isfinite(duration)) r.tolerance += duration * std::numeric_limits<float>::epsilon();
     std::vector<Waiter>* list = &s.routinesPhase;
     switch (r.wait.kind) {
     case WaitKind::Seconds:

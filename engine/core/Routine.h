@@ -7,6 +7,10 @@
 ///     }
 ///     RoutineHandle h = lamp->StartRoutine(lamp->Blink());
 ///
+/// A body is any function returning `Routine`; its parameters are copied into the coroutine frame. A lambda with
+/// captures makes a poor body: its closure dies with the expression that built the routine, so captured state would
+/// dangle; use a member function or pass values as parameters.
+///
 /// Building a `Routine` runs nothing; `Component::StartRoutine` runs its first segment inside the call, up to its
 /// first wait, and hands it to the scheduler. A routine ends with its body, at a stop, when its owner leaves the
 /// active hierarchy, or at the owner's destruction pass; ending destroys the coroutine frame (its locals' destructors
@@ -57,7 +61,7 @@ class WaitAwaiter;
 class Wait {
 public:
     /// Routines phase of the first frame whose game time (scaled) reaches the time at the wait + `seconds`; never while
-    /// the time scale is 0; `seconds` <= 0: the next frame.
+    /// the time scale is 0; `seconds` <= 0 (or NaN): the next frame; infinity: never.
     static Wait Seconds(float seconds);
     /// Like `Seconds`, on real time since start; unaffected by the time scale.
     static Wait Realtime(float seconds);

@@ -26,7 +26,10 @@ float Time::DeltaTime() {
 float Time::UnscaledDeltaTime() { return static_cast<float>(g.unscaledDelta); }
 float Time::FixedUnscaledDeltaTime() { return g.timeScale == 0 ? 0.02f : 0.02f / g.timeScale; }
 float Time::TimeScale() { return g.timeScale; }
-void Time::SetTimeScale(float scale) { g.timeScale = std::clamp(scale, 0.0f, 100.0f); }
+void Time::SetTimeScale(float scale) {
+    if (scale != scale) return;  // NaN would poison game time for the rest of the run
+    g.timeScale = std::clamp(scale, 0.0f, 100.0f);
+}
 double Time::GameTime() { return g.gameTime; }
 double Time::UnscaledTime() { return g.unscaledTime; }
 double Time::RealTimeSinceStart() { return g.realTime; }
