@@ -13,6 +13,7 @@ function(scopeshot_add_test name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} scopeshot_testmain GTest::gtest GTest::gmock)
   scopeshot_link_whole(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;SCOPESHOT_BIN=$<TARGET_FILE:scopeshot>")
+  # The test main sets SDL's offscreen video and dummy audio drivers unless the environment chose others.
+  target_compile_definitions(${name} PRIVATE SCOPESHOT_BIN="$<TARGET_FILE:scopeshot>")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

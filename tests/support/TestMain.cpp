@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // No display or sound device is needed: pictures come from SDL's offscreen driver.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::Log::SetQuiet(std::getenv("SCOPESHOT_TEST_LOG") == nullptr);
     return RUN_ALL_TESTS();
 }
