@@ -514,6 +514,8 @@ GameObject* Content::Template(std::string_view path, std::string* error) {
         return nullptr;
     }
     GameObject* root = roots.front().get();
+    // Lay rectangles out against their parents now, so a template's fields read like the copies made from it.
+    root->Transform()->OnParentChanged();
     cache.templates.emplace(std::string(path), roots.front());
     return root;
 }

@@ -86,6 +86,8 @@ Component* GameObject::AddComponent(const ComponentType& type) {
                 old->MarkGone();
             }
             if (m_activeInHierarchy && !m_isTemplate) World::Get().CreateComponent(*rect);
+            t->OnParentChanged();
+            for (auto& child : m_children) child->Transform()->OnParentChanged();
         }
     }
     std::shared_ptr<Component> component = type.Create();

@@ -1,0 +1,54 @@
+#pragma once
+/// The simple clip player: a list of clips, a default clip played at each enable when `playAutomatically`, and
+/// `Play(name)` / `Stop()`. The playing clip is sampled each frame (engine work, scaled time) and written to the
+/// object's descendants; a clip that does not loop stops at its end, leaving its last pose.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/PoseBinder.h"
+
+namespace engine::render {
+
+class AnimationClip;
+
+class AnimationPlayer : public Component {
+public:
+    void OnEnable() override;
+
+    const std::vector<Ref<AnimationClip>>& Clips() const { return m_clips; }
+    void AddClip(AnimationClip* clip);
+    AnimationClip* DefaultClip() const;
+    void SetDefaultClip(AnimationClip* clip);
+    bool PlayAutomatically() const { return m_playAutomatically; }
+    void SetPlayAutomatically(bool play) { m_playAutomatically = play; }
+
+    /// Plays the default clip from its start; false without one.
+    bool Play();
+    /// Plays the clip of that name (the default clip counts) from its start; false (nothing changes) when none.
+    bool Play(std::string_view name);
+    void Stop();
+    bool IsPlaying() const;
+    /// True while the clip of that name plays.
+    bool IsPlaying(std::string_view name) const;
+
+    // --- engine use only ---
+    void Step(float deltaTime);
+
+private:
+    friend struct AnimationPlayerFields;
+    AnimationClip* FindClip(std::string_view name) const;
+    void Start(AnimationClip* clip);
+
+    std::vector<Ref<AnimationClip>> m_clips;
+    Ref<AnimationClip> m_clip;
+    bool m_playAutomatically = true;
+    Ref<AnimationClip> m_playing;
+    float m_time = 0;
+    PoseBinder m_binder;
+    PoseBinder::Pose m_pose;
+};
+
+} // namespace engine::render

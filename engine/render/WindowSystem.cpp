@@ -1,0 +1,154 @@
+#include "engine/render/WindowSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/RunMode.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Window.h"
+
+namespace engine::render {
+
+namespace {
+[[maybe_unused]] const bool g_registered = [] {
+    Engine::AddSystem(&WindowSystem::Get(), 10);
+    return true;
+}();
+
+bool IsWindowed() {
+    const Window& w = Window::Get();
+    return w.IsOpen() && !w.IsOffscreen();
+}
+} // namespace
+
+WindowSystem& WindowSystem::Get() {
+    static WindowSystem system;
+    return system;
+}
+
+bool WindowSystem::Startup(const EngineConfig& config, std::string& error) {
+    platform::RunMode::SetHeadless(config.headless);
+    m_minimised = false;
+    m_focused = true;
+    input::Input::Reset();
+    input::InputScript::Uninstall();
+    if (!config.inputScript.empty()) {
+        input::InputScript script;
+        if (!input::InputScript::Load(config.inputScript, script, error)) {
+            error = "--input " + error;
+            return false;
+        }
+        input::InputScript::Install(std::move(script));
+    }
+    if (config.headless) {
+        platform::Screen::SetSize(540, 1080);
+        platform::Screen::SetDisplayInfo(0.0f, platform::Resolution{540, 1080, 60});
+        return true;
+    }
+    std::string why;
+    if (!Window::Get().Open(false, why)) {
+        error = "cannot open the game window: " + why;
+        return false;
+    }
+    ReportDisplay();
+    return true;
+}
+
+void WindowSystem::ReportDisplay() {
+    int w = 0, h = 0;
+    Window::Get().DrawableSize(w, h);
+    platform::Screen::SetSize(w, h);
+    int display = SDL_GetWindowDisplayIndex(Window::Get().Handle());
+    if (display < 0) display = 0;
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    if (SDL_GetDisplayDPI(display, &ddpi, &hdpi, &vdpi) != 0) ddpi = 0;
+    SDL_DisplayMode mode{};
+    platform::Resolution desktop{w, h, 60};
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0) desktop = {mode.w, mode.h, mode.refresh_rate};
+    platform::Screen::SetDisplayInfo(ddpi, desktop);
+}
+
+void WindowSystem::Handle(const void* sdlEvent, bool dropInput) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    if (e.type == SDL_QUIT) {
+        if (platform::Application::ConfirmWindowClose()) Engine::Quit();
+        return;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            if (platform::Application::ConfirmWindowClose()) Engine::Quit();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            m_focused = true;
+            if (!dropInput) Engine::NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            m_focused = false;
+            // Keys and buttons held now would never see their release: they go up, touches are cancelled.
+            input::Input::ReleaseAll();
+            input::SdlInput::Reset();
+            if (!dropInput) Engine::NotifyFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: m_minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: m_minimised = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: ReportDisplay(); break;
+        default: break;
+        }
+        return;
+    }
+    if (dropInput) return;
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    Window::Get().WindowSize(ww, wh);
+    Window::Get().DrawableSize(dw, dh);
+    input::SdlInput::Translate(e, ww, wh, dw, dh);
+}
+
+void WindowSystem::WaitWhileInBackground() {
+    if (platform::Application::RunInBackground() || (!m_minimised && m_focused)) return;
+    platform::Application::EnterBackgroundPause();
+    SDL_Event e;
+    while ((m_minimised || !m_focused) && !Engine::QuitRequested()) {
+        if (SDL_WaitEventTimeout(&e, 250)) Handle(&e, true);
+    }
+    platform::Application::LeaveBackgroundPause();
+    // Focus gained during the wait is told after the pause ends, in the order the components expect.
+    if (m_focused && !Engine::IsFocused()) Engine::NotifyFocus(true);
+}
+
+void WindowSystem::PollInput() {
+    if (IsWindowed()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(&e, false);
+        WaitWhileInBackground();
+    }
+    if (input::InputScript* script = input::InputScript::Active()) {
+        const double now = Engine::Config().headless ? Time::FrameCount() / 60.0 : Time::UnscaledTime();
+        std::string error;
+        if (!script->Apply(now, error)) {
+            Log::Error("--input " + error);
+            Engine::Quit();
+        }
+    }
+    input::Input::EndPoll();
+}
+
+void WindowSystem::Reset() {
+    input::Input::Reset();
+    input::SdlInput::Reset();
+    input::InputScript::Uninstall();
+    platform::Application::ResetForTests();
+    platform::Screen::ResetForTests();
+    m_minimised = false;
+    m_focused = true;
+}
+
+} // namespace engine::render

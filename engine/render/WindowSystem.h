@@ -1,0 +1,34 @@
+#pragma once
+/// The window and the input poll (engine system, order 10). Windowed runs open the window at start-up and, at each
+/// frame's input poll, handle its events: focus and minimising (focus notices; with run-in-background off the loop
+/// waits while minimised or unfocused, between `OnApplicationPause(true)` and `(false)`), close requests (quit when
+/// every `WantsToQuit` check accepts), size changes (the screen size), and input events (to `engine::input`).
+/// The `--input` script is read at start-up (a bad line stops it) and replayed at each poll; a path that names no
+/// object logs the line and stops the run.
+
+#include "engine/core/Engine.h"
+
+namespace engine::render {
+
+class WindowSystem : public EngineSystem {
+public:
+    static WindowSystem& Get();
+
+    bool Startup(const EngineConfig& config, std::string& error) override;
+    void PollInput() override;
+    void Reset() override;
+
+    bool IsMinimised() const { return m_minimised; }
+
+private:
+    WindowSystem() = default;
+    /// Handles one window event; input events go to the input module unless `dropInput`.
+    void Handle(const void* sdlEvent, bool dropInput);
+    void WaitWhileInBackground();
+    void ReportDisplay();
+
+    bool m_minimised = false;
+    bool m_focused = true;
+};
+
+} // namespace engine::render

@@ -1,0 +1,5 @@
+#include "framework/effects/CTime.h"
+
+#include "engine/core/ComponentType.h"
+
+SCOPESHOT_COMPONENT(CTime, FrameworkBehaviour) {}
