@@ -20,23 +20,24 @@ World& World::Get() {
 
 SceneData* World::FindScene(int id) {
     for (auto& s : m_scenes)
-        if (s.id == id) return &s;
+        if (s->id == id) return s.get();
     return nullptr;
 }
 
 SceneData& World::CreateScene(int buildIndex, std::string name) {
-    SceneData data;
-    data.id = m_nextSceneId++;
-    data.buildIndex = buildIndex;
-    data.name = std::move(name);
+    auto data = std::make_unique<SceneData>();
+    data->id = m_nextSceneId++;
+    data->buildIndex = buildIndex;
+    data->name = std::move(name);
     m_scenes.push_back(std::move(data));
-    if (buildIndex != -2) m_sceneOrder.push_back(m_scenes.back().id);
-    return m_scenes.back();
+    if (buildIndex != -2) m_sceneOrder.push_back(m_scenes.back()->id);
+    return *m_scenes.back();
 }
 
 void World::RemoveScene(int id) {
     m_sceneOrder.erase(std::remove(m_sceneOrder.begin(), m_sceneOrder.end(), id), m_sceneOrder.end());
-    m_scenes.erase(std::remove_if(m_scenes.begin(), m_scenes.end(), [id](const SceneData& s) { return s.id == id; }),
+    m_scenes.erase(std::remove_if(m_scenes.begin(), m_scenes.end(),
+                                  [id](const std::unique_ptr<SceneData>& s) { return s->id == id; }),
                    m_scenes.end());
     if (m_activeScene == id) m_activeScene = 0;
 }
@@ -102,9 +103,9 @@ void World::ForEachObject(bool includeInactive, const std::function<void(GameObj
     };
     for (int id : m_sceneOrder)
         for (const auto& s : m_scenes)
-            if (s.id == id) visit(s);
+            if (s->id == id) visit(*s);
     for (const auto& s : m_scenes)
-        if (s.id == m_persistentScene) visit(s);
+        if (s->id == m_persistentScene) visit(*s);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -441,7 +442,7 @@ void World::Compact() {
 void World::Reset() {
     // Tear everything down through the destruction pass, persistent scene included.
     for (auto& s : m_scenes)
-        for (auto& root : s.roots) MarkForDestroy(*root);
+        for (auto& root : s->roots) MarkForDestroy(*root);
     RunDestructionPass();
     m_scenes.clear();
     m_sceneOrder.clear();

@@ -111,7 +111,8 @@ private:
     template <class Hook>
     void RunPhase(std::vector<Component*>& list, Hook hook);
 
-    std::vector<SceneData> m_scenes;
+    // Owned one by one, so references to a scene stay valid while others are opened.
+    std::vector<std::unique_ptr<SceneData>> m_scenes;
     std::vector<int> m_sceneOrder;
     int m_nextSceneId = 1;
     int m_activeScene = 0;
