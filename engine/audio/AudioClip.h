@@ -30,8 +30,11 @@ public:
     /// Seconds: samples / frequency.
     float Length() const;
     /// Samples per channel.
+    /// Samples per channel.
     int Samples() const { return m_samples; }
+    /// 1 mono, 2 stereo.
     int Channels() const { return m_channels; }
+    /// Samples per second.
     int Frequency() const { return m_frequency; }
 
     // --- engine use only ---

@@ -10,9 +10,11 @@ class AudioListener : public Component {
 public:
     /// 0..1 (clamped); default 1.
     static void SetVolume(float volume);
+    /// The listener's volume.
     static float Volume();
     /// Holds every sound and the audio clock; `IsPlaying` answers go on as they were.
     static void SetPaused(bool paused);
+    /// True while paused.
     static bool IsPaused();
 
     // --- engine use only ---

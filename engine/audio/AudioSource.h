@@ -18,18 +18,25 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The clip `Play` plays, or nullptr.
     AudioClip* Clip() const;
     /// A new clip takes effect at the next `Play`.
     void SetClip(AudioClip* clip);
+    /// 0..1; default 1.
     float Volume() const { return m_volume; }
     /// Clamped to 0..1; playing channels follow.
     void SetVolume(float volume);
+    /// Playing again from the start at the end, for ever; default false.
     bool Loop() const { return m_loop; }
+    /// Takes effect at the next `Play`.
     void SetLoop(bool loop) { m_loop = loop; }
+    /// True while silenced.
     bool Mute() const { return m_mute; }
     /// A muted source goes on playing (and counting) at volume 0.
     void SetMute(bool mute);
+    /// Plays at each enable when there is a clip; default true.
     bool PlayOnAwake() const { return m_playOnAwake; }
+    /// Read at each enable.
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
     /// Starts the clip from its beginning (again when playing). Nothing without a clip, or when not active and
@@ -39,7 +46,9 @@ public:
     void Stop();
     /// Holds the clip where it is; `IsPlaying` answers false until `UnPause`.
     void Pause();
+    /// Goes on from where `Pause` held it; nothing when not paused.
     void UnPause();
+    /// True while started, not paused, and (unless looping) less than the clip's length in.
     bool IsPlaying() const;
     /// Seconds into the clip (wrapped when looping); 0 when stopped.
     float Time() const;

@@ -28,6 +28,7 @@ struct PlayRecord {
 class AudioSystem : public EngineSystem {
 public:
     static constexpr int ChannelCount = 32;
+    /// The one audio system (registered at order 50).
     static AudioSystem& Get();
 
     bool Startup(const EngineConfig& config, std::string& error) override;

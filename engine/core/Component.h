@@ -49,7 +49,8 @@ public:
     virtual void OnTriggerExit(physics::Collider&) {}
 
     // --- queries ---
-    engine::GameObject* GameObject() const { return m_gameObject; }
+    /// The owner; nullptr once this component is gone (a pinned component outliving its object stays callable).
+    engine::GameObject* GameObject() const { return IsGone() ? nullptr : m_gameObject; }
     engine::Transform* Transform() const;
     /// False for transforms and bodies, which have no enabled flag.
     virtual bool HasEnabledFlag() const { return true; }

@@ -39,27 +39,39 @@ struct InputEvent {
     Vector2 position;
     Vector2 scroll;
 
+    /// A key press or release.
     static InputEvent Key(KeyCode key, bool down);
+    /// A mouse button press or release at a pixel.
     static InputEvent Button(int button, bool down, const Vector2& position);
+    /// The mouse at a pixel.
     static InputEvent MouseMove(const Vector2& position);
+    /// Wheel movement.
     static InputEvent Scroll(const Vector2& amount);
+    /// A finger event (FingerDown, FingerMove, FingerUp, FingerCancel).
     static InputEvent Finger(Kind kind, int finger, const Vector2& position);
 };
 
 class Input {
 public:
+    /// Touches this frame (ended ones included once).
     static int TouchCount();
     /// The touch at `index` (0..TouchCount()-1); a default touch (logged) for another index.
     static Touch GetTouch(int index);
     /// Buttons 0 (left), 1 (right), 2 (middle); other numbers answer false.
     static bool GetMouseButton(int button);
+    /// True in the frame the button went down.
     static bool GetMouseButtonDown(int button);
+    /// True in the frame the button went up.
     static bool GetMouseButtonUp(int button);
     /// z is 0.
     static Vector3 MousePosition();
+    /// Wheel movement this frame (y positive away from the user).
     static Vector2 MouseScrollDelta();
+    /// True while the key is held.
     static bool GetKey(KeyCode key);
+    /// True in the frame the key went down.
     static bool GetKeyDown(KeyCode key);
+    /// True in the frame the key went up.
     static bool GetKeyUp(KeyCode key);
     /// Some key or mouse button is held.
     static bool AnyKey();

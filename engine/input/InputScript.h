@@ -42,13 +42,17 @@ public:
     bool Apply(double now, std::string& error);
     /// Every line has run.
     bool IsFinished() const { return m_next >= m_lines.size() && !m_tapRelease; }
+    /// The lines in the order they run.
     const std::vector<Line>& Lines() const { return m_lines; }
+    /// The name errors use.
     const std::string& FileName() const { return m_file; }
 
     // --- the script of the run ---
+    /// Makes `script` the one the window system replays.
     static void Install(InputScript script);
     /// The installed script, or nullptr.
     static InputScript* Active();
+    /// No script any more.
     static void Uninstall();
 
 private:

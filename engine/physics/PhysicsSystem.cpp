@@ -213,7 +213,28 @@ void PhysicsSystem::OnComponentActiveChanged(Component& component, bool active) 
     }
 }
 
-void PhysicsSystem::OnParentChanged(Transform&) {
+void PhysicsSystem::OnParentChanged(Transform& transform) {
+    // Interface objects are re-parented often; only a subtree holding colliders or bodies changes ownership.
+    GameObject* object = transform.GameObject();
+    if (!object) return;
+    if (m_ownershipDirty) {
+        m_orderDirty = true;
+        return;
+    }
+    bool physical = false;
+    object->VisitSubtree(true, [&](GameObject* g) {
+        if (physical) return;
+        for (const auto& c : g->Components()) {
+            const Component* p = c.get();
+            const auto* collider = dynamic_cast<const Collider*>(p);
+            const auto* body = dynamic_cast<const RigidBody*>(p);
+            if ((collider && collider->Record()) || (body && body->Record())) {
+                physical = true;
+                return;
+            }
+        }
+    });
+    if (!physical) return;
     m_ownershipDirty = true;
     m_orderDirty = true;
 }

@@ -20,6 +20,8 @@ struct ApplicationState {
     int nextToken = 1;
     std::vector<std::pair<int, std::function<bool()>>> quitChecks;
     std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners;
+    std::vector<std::function<void()>> afterFirstScene;
+    bool ranAfterFirstScene = false;
 };
 ApplicationState& A() {
     static ApplicationState state;
@@ -72,6 +74,18 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     A().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
+void Application::AfterFirstSceneLoad(std::function<void()> fn) {
+    if (fn) A().afterFirstScene.push_back(std::move(fn));
+}
+
+void Application::RunAfterFirstSceneLoad() {
+    ApplicationState& a = A();
+    if (a.ranAfterFirstScene) return;
+    a.ranAfterFirstScene = true;
+    const auto functions = a.afterFirstScene;
+    for (const auto& fn : functions) fn();
+}
+
 void Application::EnterBackgroundPause() {
     ApplicationState& a = A();
     if (a.paused) return;
@@ -114,7 +128,8 @@ void Application::ResetForTests() {
     a.paused = false;
     a.targetFrameRate = -1;
     a.quitChecks.clear();
-    // Pause listeners are engine services registered once per process: they stay.
+    a.ranAfterFirstScene = false;
+    // Pause listeners and first-scene functions are registered once per process, at static start-up: they stay.
 }
 
 } // namespace engine::platform

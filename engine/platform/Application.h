@@ -41,6 +41,7 @@ public:
     /// Default true. False: while the window is minimised or unfocused the loop sends no frames, components get
     /// `OnApplicationPause(true)` (then `(false)` on return), audio pauses and preferences are flushed.
     static bool RunInBackground();
+    /// Read at each input poll of a windowed run.
     static void SetRunInBackground(bool run);
     /// True between a background pause and its return.
     static bool IsPaused();
@@ -50,12 +51,19 @@ public:
     /// Values of 0 or below mean unset (-1).
     static void SetTargetFrameRate(int framesPerSecond);
 
+    /// Registers `fn` (at static start-up) to run once, right after the first scene's creation steps.
+    static void AfterFirstSceneLoad(std::function<void()> fn);
+
     // --- engine use only ---
+    /// Runs the `AfterFirstSceneLoad` functions, once per run (later calls do nothing until a reset).
+    static void RunAfterFirstSceneLoad();
     /// The window system's background pause: pause notices, audio and the preference flush.
     static void EnterBackgroundPause();
+    /// The end of that pause: `OnApplicationPause(false)`, audio resumes.
     static void LeaveBackgroundPause();
     /// Engine services (audio) that must follow the background pause; the listener gets true, then false.
     static int AddPauseListener(std::function<void(bool)> listener);
+    /// Unknown tokens do nothing.
     static void RemovePauseListener(int token);
     /// Back to the start-up answers (tests).
     static void ResetForTests();

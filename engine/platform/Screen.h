@@ -37,6 +37,7 @@ public:
     static void SetSafeAreaInsets(float left, float bottom, float right, float top);
     /// `NeverSleep` turns the screen saver off; `SystemSetting` (or any other value) lets the system decide.
     static void SetSleepTimeout(int timeout);
+    /// The last value set (`SystemSetting` at start).
     static int SleepTimeout();
 
     // --- engine use only ---

@@ -41,10 +41,14 @@ public:
     static bool PropertyFromName(std::string_view name, ClipProperty& out);
 
     /// Seconds; at least 0.
+    /// Seconds; at least 0.
     float Length() const { return m_length; }
+    /// Negative lengths become 0.
     void SetLength(float seconds) { m_length = seconds > 0 ? seconds : 0; }
+    /// Wraps past its end (players and controller states follow it unless told).
     bool Loop() const { return m_loop; }
     void SetLoop(bool loop) { m_loop = loop; }
+    /// Every curve in the order added.
     const std::vector<ClipCurve>& Curves() const { return m_curves; }
     /// Adds a curve; the length grows to its last key.
     void AddCurve(std::string_view path, ClipProperty property, const Curve& curve);

@@ -36,24 +36,36 @@ public:
     ~AnimationController() override;
     void Awake() override;
 
+    /// The asset run, or nullptr.
     ControllerAsset* Controller() const;
     /// Replaces the asset: parameters take their defaults, each layer enters its default state.
     void SetController(ControllerAsset* controller);
 
+    /// Sets a trigger until a transition consumes it; unknown names do nothing.
     void SetTrigger(std::string_view name);
+    /// Clears a trigger; unknown names do nothing.
     void ResetTrigger(std::string_view name);
+    /// A bool parameter; false for an unknown name.
     bool GetBool(std::string_view name) const;
+    /// Sets a bool parameter; unknown names do nothing.
     void SetBool(std::string_view name, bool value);
+    /// A float parameter; 0 for an unknown name.
     float GetFloat(std::string_view name) const;
+    /// Sets a float parameter; unknown names do nothing.
     void SetFloat(std::string_view name, float value);
+    /// An int parameter; 0 for an unknown name.
     int GetInteger(std::string_view name) const;
+    /// Sets an int parameter; unknown names do nothing.
     void SetInteger(std::string_view name, int value);
     /// True while a trigger is set and not yet consumed.
     bool IsTriggerSet(std::string_view name) const;
 
+    /// Playback speed, times scaled time; default 1.
     float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
+    /// Layers of the asset (0 without one).
     int LayerCount() const { return static_cast<int>(m_layers.size()); }
+    /// A layer's weight; 0 for an unknown layer.
     float LayerWeight(int layer) const;
     /// Weight 0..1 (clamped); the first layer is always at 1.
     void SetLayerWeight(int layer, float weight);
@@ -62,6 +74,7 @@ public:
     void Play(std::string_view state, int layer = 0);
     /// The current state (the source while cross-fading); an empty name without asset or layer.
     AnimatorStateInfo CurrentState(int layer = 0) const;
+    /// True while the layer cross-fades.
     bool IsInTransition(int layer = 0) const;
 
     // --- engine use only ---

@@ -8,6 +8,7 @@ namespace engine::render {
 
 class AnimationSystem : public EngineSystem {
 public:
+    /// The one animation system (registered at order 40).
     static AnimationSystem& Get();
     void EngineWork() override;
 

@@ -32,23 +32,32 @@ public:
     /// Every enabled camera on an active object, in creation order.
     static std::vector<Camera*> AllCameras();
 
+    /// Vertical field of view in degrees (perspective only); default 60.
     float FieldOfView() const { return m_fieldOfView; }
     /// Degrees, clamped to 0.00001..179.
     void SetFieldOfView(float degrees);
+    /// True: parallel projection of `OrthographicSize` half height.
     bool Orthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
+    /// Half the view height in world units (orthographic only); default 5.
     float OrthographicSize() const { return m_orthographicSize; }
     void SetOrthographicSize(float halfHeight) { m_orthographicSize = halfHeight; }
+    /// Near plane distance along forward; default 0.3, may be negative (orthographic interface cameras).
     float NearClip() const { return m_nearClip; }
     void SetNearClip(float distance) { m_nearClip = distance; }
+    /// Far plane distance along forward; default 1000.
     float FarClip() const { return m_farClip; }
     void SetFarClip(float distance) { m_farClip = distance; }
+    /// Draw order: lower depths draw first; ties keep creation order.
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
+    /// Layers drawn: bit n = layer n; default all.
     std::uint32_t CullingMask() const { return m_cullingMask.value; }
     void SetCullingMask(std::uint32_t mask) { m_cullingMask.value = mask; }
+    /// What the viewport is cleared to before drawing; default the sky (the background colour).
     CameraClearFlags ClearFlags() const { return m_clearFlags; }
     void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    /// The colour sky and solid-colour clears fill with.
     Color BackgroundColor() const { return m_backgroundColor; }
     void SetBackgroundColor(const Color& color) { m_backgroundColor = color; }
     /// Normalised (0..1) rectangle of the target the camera draws into.
@@ -56,8 +65,10 @@ public:
     void SetViewport(const Rect& viewport);
     RenderTexture* TargetTexture() const;
     void SetTargetTexture(RenderTexture* target);
+    /// Accepted for content, no effect.
     bool AllowHdr() const { return m_allowHdr; }
     void SetAllowHdr(bool allow) { m_allowHdr = allow; }
+    /// Accepted for content, no effect.
     bool AllowMsaa() const { return m_allowMsaa; }
     void SetAllowMsaa(bool allow) { m_allowMsaa = allow; }
 

@@ -77,6 +77,7 @@ class ControllerAsset : public Object {
 public:
     std::string TypeName() const override { return "ControllerAsset"; }
 
+    /// The controller of `content/<path>.json`, or nullptr.
     static std::shared_ptr<ControllerAsset> LoadFile(std::string_view path);
     /// Reads a description; nullptr with `error`.
     static std::shared_ptr<ControllerAsset> FromJson(const nlohmann::json& description, std::string_view name,
@@ -84,7 +85,9 @@ public:
     /// Parses JSON text (tests and tools); nullptr with `error`.
     static std::shared_ptr<ControllerAsset> FromText(std::string_view text, std::string_view name, std::string& error);
 
+    /// Parameters in file order.
     const std::vector<ControllerParameter>& Parameters() const { return m_parameters; }
+    /// Layers in file order (at least one).
     const std::vector<ControllerLayer>& Layers() const { return m_layers; }
     /// The parameter of that name, or nullptr.
     const ControllerParameter* FindParameter(std::string_view name) const;

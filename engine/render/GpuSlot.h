@@ -18,6 +18,7 @@ struct GpuSlot {
     std::uint64_t version = 0;
     int width = 0;
     int height = 0;
+    /// True when it holds no GPU object.
     bool IsEmpty() const {
         return !vertexArray && !vertexBuffer && !indexBuffer && !texture && !framebuffer && !depthBuffer;
     }

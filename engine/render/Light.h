@@ -15,10 +15,15 @@ public:
     /// The light "Standard" materials use this frame: the first enabled light on an active object, or nullptr.
     static Light* Main();
 
+    /// Always directional.
     LightType Type() const { return LightType::Directional; }
+    /// The light's colour; default white.
     engine::Color Color() const { return m_color; }
+    /// Takes effect at the next frame.
     void SetColor(const engine::Color& color) { m_color = color; }
+    /// Times the colour; default 1.
     float Intensity() const { return m_intensity; }
+    /// Takes effect at the next frame.
     void SetIntensity(float intensity) { m_intensity = intensity; }
     /// The direction light travels (the transform's forward).
     Vector3 Direction() const;

@@ -40,23 +40,34 @@ public:
     static std::shared_ptr<Material> FromJson(const nlohmann::json& description, std::string_view defaultName,
                                               std::string& error);
 
+    /// The shader drawn with (never null).
     render::Shader* Shader() const { return m_shader; }
     /// A null shader is refused (logged); the material keeps its properties.
     void SetShader(render::Shader* shader);
+    /// The main colour "_Color" (white when unset).
     engine::Color Color() const { return GetColor("_Color"); }
     void SetColor(const engine::Color& color) { SetColor("_Color", color); }
+    /// The main texture "_MainTex", or nullptr.
     Texture* MainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(Texture* texture) { SetTexture("_MainTex", texture); }
 
     /// Named properties; reading an unknown name gives 0, white (colours), zero or none.
     float GetFloat(std::string_view name) const;
+    /// Sets (or adds) a named float.
     void SetFloat(std::string_view name, float value);
+    /// A named colour; white when unset.
     engine::Color GetColor(std::string_view name) const;
+    /// Sets (or adds) a named colour.
     void SetColor(std::string_view name, const engine::Color& color);
+    /// A named vector; zero when unset.
     Vector4 GetVector(std::string_view name) const;
+    /// Sets (or adds) a named vector.
     void SetVector(std::string_view name, const Vector4& value);
+    /// A named texture; nullptr when unset or destroyed.
     Texture* GetTexture(std::string_view name) const;
+    /// Sets (or adds) a named texture (nullptr clears it).
     void SetTexture(std::string_view name, Texture* texture);
+    /// True when any property of that name is set.
     bool HasProperty(std::string_view name) const;
     /// Takes every property of `source` (the shader stays).
     void CopyPropertiesFrom(const Material& source);

@@ -42,16 +42,26 @@ public:
     /// Reads a mesh description; nullptr with `error` set.
     static std::shared_ptr<Mesh> FromJson(const nlohmann::json& description, std::string& error);
 
+    /// Vertex positions in the mesh's own space.
     const std::vector<Vector3>& Vertices() const { return m_vertices; }
+    /// Replaces the positions and recomputes the bounds (triangles must still fit).
     void SetVertices(std::vector<Vector3> vertices);
+    /// Number of vertices.
     int VertexCount() const { return static_cast<int>(m_vertices.size()); }
+    /// Per-vertex normals (missing ones draw as facing -Z).
     const std::vector<Vector3>& Normals() const { return m_normals; }
+    /// Replaces the normals.
     void SetNormals(std::vector<Vector3> normals);
+    /// Per-vertex colours (missing ones draw white).
     const std::vector<engine::Color>& Colors() const { return m_colors; }
+    /// Replaces the colours.
     void SetColors(std::vector<engine::Color> colors);
+    /// Per-vertex texture coordinates (missing ones are 0, 0).
     const std::vector<Vector2>& Uv() const { return m_uv; }
+    /// Replaces the texture coordinates.
     void SetUv(std::vector<Vector2> uv);
 
+    /// Number of triangle lists (at least 1).
     int SubMeshCount() const { return static_cast<int>(m_subMeshes.size()); }
     /// At least 1; new sub-meshes are empty, dropped ones lose their triangles.
     void SetSubMeshCount(int count);
@@ -64,7 +74,9 @@ public:
     bool SetTriangles(std::vector<int> triangles, int subMesh = 0);
     /// Smooth normals from the triangles (area-weighted, per vertex).
     void RecalculateNormals();
+    /// Recomputes the box around the vertices.
     void RecalculateBounds();
+    /// The box around the vertices in the mesh's own space.
     engine::Bounds Bounds() const { return m_bounds; }
     /// Drops every vertex and triangle (one empty sub-mesh).
     void Clear();

@@ -11,7 +11,9 @@ class Mesh;
 
 class MeshFilter : public Component {
 public:
+    /// The mesh, or nullptr.
     render::Mesh* Mesh() const;
+    /// Replaces the mesh (nullptr: nothing is drawn).
     void SetMesh(render::Mesh* mesh);
 
 private:

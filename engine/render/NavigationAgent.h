@@ -15,14 +15,20 @@ public:
     bool SetDestination(const Vector3& target);
     /// The way's end; the agent's position when it has none.
     Vector3 Destination() const;
+    /// True from `SetDestination` until `ResetPath` or `Warp`.
     bool HasPath() const { return m_hasPath; }
+    /// Drops the way: the agent stands.
     void ResetPath();
+    /// Units per second; default 3.5.
     float Speed() const { return m_speed; }
     void SetSpeed(float speed) { m_speed = speed; }
+    /// Degrees per second of turning; default 120.
     float AngularSpeed() const { return m_angularSpeed; }
     void SetAngularSpeed(float degreesPerSecond) { m_angularSpeed = degreesPerSecond; }
+    /// How near the destination the agent stops; default 0.
     float StoppingDistance() const { return m_stoppingDistance; }
     void SetStoppingDistance(float distance) { m_stoppingDistance = distance; }
+    /// True while held in place.
     bool IsStopped() const { return m_stopped; }
     /// A stopped agent keeps its way but does not move.
     void SetIsStopped(bool stopped) { m_stopped = stopped; }

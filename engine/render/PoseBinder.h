@@ -37,6 +37,7 @@ public:
 
     /// Paths are read from `root` (which may change: the bindings then start again).
     void SetRoot(engine::Transform* root);
+    /// The object paths start from, or nullptr.
     engine::Transform* Root() const;
     /// Bound transforms so far.
     std::size_t BoneCount() const { return m_bones.size(); }
@@ -49,6 +50,7 @@ public:
     void Override(Pose& base, const Pose& layer, float weight) const;
     /// Writes the animated components of `pose` to the transforms.
     void Apply(const Pose& pose);
+    /// Forgets every binding (rest poses are taken again).
     void Clear();
 
 private:

@@ -22,7 +22,9 @@ public:
     static void Remove(int token);
 
     // --- engine use only ---
+    /// Runs the after-camera hooks in order.
     static void RunAfterCamera(Camera& camera);
+    /// Runs the overlay hooks in order.
     static void RunOverlay();
 };
 

@@ -20,14 +20,22 @@ class NavigationAgent;
 
 class RenderRegistry : public WorldObserver {
 public:
+    /// The one registry (it observes the world from static start-up).
     static RenderRegistry& Get();
 
+    /// Enabled cameras on active objects.
     const std::vector<Camera*>& Cameras() const { return m_cameras; }
+    /// Enabled renderers on active objects.
     const std::vector<Renderer*>& Renderers() const { return m_renderers; }
+    /// Enabled lights on active objects.
     const std::vector<Light*>& Lights() const { return m_lights; }
+    /// Enabled particle systems on active objects.
     const std::vector<ParticleSystem*>& ParticleSystems() const { return m_particles; }
+    /// Enabled animation controllers on active objects.
     const std::vector<AnimationController*>& Controllers() const { return m_controllers; }
+    /// Enabled clip players on active objects.
     const std::vector<AnimationPlayer*>& Players() const { return m_players; }
+    /// Enabled navigation agents on active objects.
     const std::vector<NavigationAgent*>& Agents() const { return m_agents; }
 
     void OnComponentRemoved(Component& component) override;

@@ -9,6 +9,7 @@ class RenderSettings {
 public:
     /// Default (0.25, 0.25, 0.25).
     static Color AmbientLight();
+    /// Takes effect at the next frame.
     static void SetAmbientLight(const Color& color);
     /// The default again (tests).
     static void Reset();

@@ -322,7 +322,9 @@ void RenderSystem::Shutdown() {
     }
     r.gl.Shutdown();
     r.useGl = false;
-    Window::Get().Close();
+    // The window goes out of sight but the context stays until the process ends: tearing it down unloads the GL
+    // driver, whose own allocations then read as leaks that no sanitizer can attribute to a module.
+    Window::Get().Hide();
 }
 
 void RenderSystem::Reset() {

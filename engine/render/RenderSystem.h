@@ -31,6 +31,7 @@ struct RenderStats {
 
 class RenderSystem : public EngineSystem {
 public:
+    /// The one render system (registered at order 60).
     static RenderSystem& Get();
 
     bool Startup(const EngineConfig& config, std::string& error) override;
@@ -45,6 +46,7 @@ public:
     static bool RequirePicture(std::string* error = nullptr);
     /// True while the GL backend draws.
     static bool HasPicture();
+    /// The backend drawing now: GL, or the null one.
     static RenderBackend& Backend();
     /// The size of what pixel reads see: the active render texture, else the engine frame buffer (the screen).
     static void ReadSourceSize(int& width, int& height);
@@ -54,6 +56,7 @@ public:
     static ImageData CaptureFrame();
     /// Writes `CaptureFrame()` as a PNG file; false with `error`.
     static bool WriteScreenshot(const std::string& path, std::string& error);
+    /// What the last frame drew.
     static const RenderStats& LastFrameStats();
 
 private:

@@ -21,7 +21,9 @@ public:
 
     // --- engine use only ---
     /// The null backend keeps the last clear of the texture, so reads answer what was cleared.
+    /// RGBA bytes of the last clear of this texture (null backend).
     std::uint32_t ClearedColor() const { return m_clearedColor; }
+    /// Set by the null backend at each clear.
     void SetClearedColor(std::uint32_t rgba) { m_clearedColor = rgba; }
     /// Forgets the active texture (tests).
     static void ResetActive();

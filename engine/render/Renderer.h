@@ -16,6 +16,7 @@ class Mesh;
 
 class Renderer : public Component {
 public:
+    /// Frees the copies it owns.
     ~Renderer() override;
     void OnDestroy() override;
 

@@ -57,6 +57,7 @@ class Renderer2D {
 public:
     /// Replaces the canvases the renderer draws from the next render on.
     static void SubmitCanvases(std::vector<CanvasSubmission> canvases);
+    /// The canvases of the last `SubmitCanvases`.
     static const std::vector<CanvasSubmission>& SubmittedCanvases();
     /// Draws `canvas` now, through `camera` (nullptr: as overlay, in screen pixels). Only while the renderer is at
     /// a canvas point (inside a hook); elsewhere refused with a warning.

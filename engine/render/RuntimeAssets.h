@@ -19,6 +19,7 @@ public:
         if (raw) AdoptObject(std::static_pointer_cast<Object>(std::move(asset)));
         return raw;
     }
+    /// As `Adopt`, for any object.
     static void AdoptObject(std::shared_ptr<Object> asset);
     /// True while `asset` is an adopted runtime asset not yet destroyed.
     static bool IsRuntime(const Object& asset);

@@ -37,6 +37,7 @@ public:
         BlendMode blend;
         ColorMode colorMode;
     };
+    /// Built-in shaders only: `Find` hands them out.
     explicit Shader(const Description& description);
     std::string TypeName() const override { return "Shader"; }
 
@@ -45,11 +46,17 @@ public:
     /// Every built-in shader, in the table's order.
     static const std::vector<Shader*>& All();
 
+    /// Takes the directional light and the ambient light.
     bool IsLit() const { return m_description.lit; }
+    /// Multiplies by the material's "_Color".
     bool UsesColor() const { return m_description.usesColor; }
+    /// Multiplies by the main (or canvas) texture.
     bool UsesTexture() const { return m_description.usesTexture; }
+    /// Multiplies by the vertex colours.
     bool UsesVertexColor() const { return m_description.usesVertexColor; }
+    /// How it mixes with what is drawn already.
     BlendMode Blend() const { return m_description.blend; }
+    /// Plain, grey (luminance) or flat white.
     ColorMode Mode() const { return m_description.colorMode; }
     /// Blended shaders draw after the opaque ones, back to front, without writing depth.
     bool IsTransparent() const { return m_description.blend != BlendMode::Opaque; }

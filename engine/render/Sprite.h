@@ -33,6 +33,7 @@ public:
     static std::shared_ptr<Sprite> FromJson(Texture2D* texture, const nlohmann::json& description,
                                             std::string_view defaultName, std::string& error);
 
+    /// The texture it cuts from, or nullptr once that is gone.
     Texture2D* Texture() const;
     /// Pixels of the texture, from its bottom left.
     engine::Rect Rect() const { return m_rect; }
@@ -42,6 +43,7 @@ public:
     Vector2 Pivot() const { return m_pivot; }
     /// Nine-slice borders in pixels: left, bottom, right, top.
     Vector4 Border() const { return m_border; }
+    /// Pixels per world unit (world-space drawing); default 100.
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
     /// Width and height in pixels.
     Vector2 Size() const { return {m_rect.width, m_rect.height}; }

@@ -23,11 +23,13 @@ public:
     /// The atlas of `content/<path>.json`, or nullptr.
     static std::shared_ptr<SpriteAtlas> LoadFile(std::string_view path);
 
+    /// Number of sprites.
     int SpriteCount() const { return static_cast<int>(m_sprites.size()); }
     /// Every sprite in file order.
     std::vector<Sprite*> Sprites() const;
     /// The sprite of that exact name, or nullptr.
     Sprite* GetSprite(std::string_view name) const;
+    /// The shared texture.
     Texture2D* Texture() const;
 
 private:

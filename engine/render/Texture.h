@@ -18,11 +18,17 @@ public:
     ~Texture() override;
     std::string TypeName() const override { return "Texture"; }
 
+    /// Pixels across.
     int Width() const { return m_width; }
+    /// Pixels up.
     int Height() const { return m_height; }
+    /// How texels are sampled; default bilinear.
     FilterMode Filter() const { return m_filter; }
+    /// Takes effect at the next upload.
     void SetFilter(FilterMode filter);
+    /// What coordinates outside 0..1 read; default clamp.
     WrapMode Wrap() const { return m_wrap; }
+    /// Takes effect at the next upload.
     void SetWrap(WrapMode wrap);
 
     // --- engine use only ---

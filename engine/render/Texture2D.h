@@ -27,7 +27,9 @@ public:
     /// The texture of `content/<path>.png`, or nullptr.
     static std::shared_ptr<Texture2D> LoadFile(std::string_view path);
 
+    /// RGBA32 or Alpha8.
     TextureFormat Format() const { return m_format; }
+    /// Smaller copies are made at upload for minified sampling.
     bool HasMipmaps() const { return m_mipmaps; }
 
     /// Replaces size and pixels with a decoded PNG or JPEG (RGBA32) and applies; false (logged) leaves it unchanged.

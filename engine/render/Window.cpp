@@ -80,6 +80,10 @@ void Window::Swap() {
     if (m_window) SDL_GL_SwapWindow(m_window);
 }
 
+void Window::Hide() {
+    if (m_window && !m_offscreen) SDL_HideWindow(m_window);
+}
+
 void Window::Close() {
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -33,6 +34,8 @@ WindowSystem& WindowSystem::Get() {
 
 bool WindowSystem::Startup(const EngineConfig& config, std::string& error) {
     platform::RunMode::SetHeadless(config.headless);
+    // Scene 0's loaded notice comes right after its creation steps, before frame 1.
+    Scenes::OnLoaded([](Scene, LoadMode) { platform::Application::RunAfterFirstSceneLoad(); });
     m_minimised = false;
     m_focused = true;
     input::Input::Reset();
@@ -75,15 +78,13 @@ void WindowSystem::ReportDisplay() {
 
 void WindowSystem::Handle(const void* sdlEvent, bool dropInput) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
+    // Closing the last window arrives as a quit request (as do termination signals): the checks run once for it.
     if (e.type == SDL_QUIT) {
         if (platform::Application::ConfirmWindowClose()) Engine::Quit();
         return;
     }
     if (e.type == SDL_WINDOWEVENT) {
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            if (platform::Application::ConfirmWindowClose()) Engine::Quit();
-            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             m_focused = true;
             if (!dropInput) Engine::NotifyFocus(true);

@@ -12,12 +12,14 @@ namespace engine::render {
 
 class WindowSystem : public EngineSystem {
 public:
+    /// The one window system (registered at order 10).
     static WindowSystem& Get();
 
     bool Startup(const EngineConfig& config, std::string& error) override;
     void PollInput() override;
     void Reset() override;
 
+    /// True while the window is minimised.
     bool IsMinimised() const { return m_minimised; }
 
 private:

@@ -155,3 +155,16 @@ TEST_F(ColliderShapes, UnusableSizesAreLoggedOnceAndReplacedByAMinimum) {
     EXPECT_EQ(capture.Count("must be positive and finite"), 3u);
     EXPECT_TRUE(std::isfinite(squashed->GetComponent<BoxCollider>()->Bounds().extents.x));
 }
+
+TEST_F(ColliderShapes, AScaleChangeRebuildsABodysShapeAndItsMass) {
+    Floor();
+    GameObject* box = DynamicBox("Box", Vector3(0, 0.5f, 0));
+    StepFixed(20);
+    ASSERT_NEAR(box->Transform()->Position().y, 0.5f, 0.02f);
+    const Vector3 before = box->GetComponent<RigidBody>()->InertiaTensor();
+    box->Transform()->SetLocalScale(Vector3(2, 2, 2));
+    StepFixed(40);
+    // Twice the size: it rests with its centre a metre up, and the same mass spreads wider.
+    EXPECT_NEAR(box->Transform()->Position().y, 1, 0.03f);
+    EXPECT_NEAR(box->GetComponent<RigidBody>()->InertiaTensor().x, before.x * 4, 1e-3f);
+}

@@ -156,14 +156,14 @@ TEST_F(ContactEvents, DestroyingABodyMidContactGivesTheSurvivorItsExitAndLeavesN
     EXPECT_EQ(system.NativeObjectCount(), 1);
     EXPECT_EQ(system.ColliderCount(), 1);
     EXPECT_EQ(system.TouchingPairCount(), 0u);
-    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(Box)"), 0);
+    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(?)"), 0);
     StepFixed(1);
-    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(Box)"), 1);
+    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(?)"), 1);
     const std::vector<std::string> boxLines = LinesOf("Box.");
     EXPECT_EQ(boxLines.size(), static_cast<std::size_t>(steps));  // stays only, until it was gone
     EXPECT_EQ(CallRecorder::Count("Box.CollisionExit(Floor)"), 0);
     StepFixed(5);
-    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(Box)"), 1);
+    EXPECT_EQ(CallRecorder::Count("Floor.CollisionExit(?)"), 1);
     EXPECT_EQ(CallRecorder::Count("Floor.CollisionStay(Box)"), static_cast<int>(steps));
 }
 

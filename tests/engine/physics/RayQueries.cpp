@@ -123,7 +123,7 @@ TEST_F(RayQueries, ARayStartingInsideAColliderMissesIt) {
     EXPECT_FALSE(nearBox->GetComponent<BoxCollider>()->Raycast(Ray(Vector3(0, 0, 5.2f), Vector3(0, 0, 1)), hit, 100));
 }
 
-TEST_F(RayQueries, DisabledCollidersAndInactiveObjectsTakeNoPart) {
+TEST_F(RayQueries, DisabledCollidersAndInactiveObjectsAreIgnored) {
     RaycastHit hit;
     nearBox->GetComponent<BoxCollider>()->SetEnabled(false);
     ASSERT_TRUE(Physics::Raycast(forward, hit, 100));
@@ -155,8 +155,8 @@ TEST_F(RayQueries, ACompoundChildColliderReportsItselfAndItsBody) {
     root->Transform()->SetPosition(Vector3(0, 0, 3));
     auto* body = root->AddComponent<RigidBody>();
     body->SetIsKinematic(true);
-    GameObject* a = StaticBox("PartA", Vector3(0, 0, 3), Vector3(1, 1, 0.5f));
-    GameObject* b = StaticBox("PartB", Vector3(0, 2, 3), Vector3(1, 1, 1));
+    GameObject* a = StaticBox("PieceA", Vector3(0, 0, 3), Vector3(1, 1, 0.5f));
+    GameObject* b = StaticBox("PieceB", Vector3(0, 2, 3), Vector3(1, 1, 1));
     a->Transform()->SetParent(root->Transform());
     b->Transform()->SetParent(root->Transform());
     b->SetLayer(5);

@@ -90,7 +90,8 @@ TEST_F(TriggerEvents, DestroyingTheOtherSideGivesTheSurvivorItsExitAtTheNextStep
     while (PhysicsSystem::Get().BodyCount() > 0) Engine::Frame();
     CallRecorder::Clear();
     StepFixed(3);
-    EXPECT_EQ(CallRecorder::Lines(), (std::vector<std::string>{"Zone.TriggerExit(Box)"}));
+    // The departed side reads as missing: a destroyed object's accessors answer none.
+    EXPECT_EQ(CallRecorder::Lines(), (std::vector<std::string>{"Zone.TriggerExit(?)"}));
 }
 
 TEST_F(TriggerEvents, DisablingTheTriggerGivesTheOtherSideItsExitOnly) {

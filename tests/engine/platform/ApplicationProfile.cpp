@@ -6,7 +6,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "support/EngineTest.h"
 
@@ -73,6 +77,40 @@ TEST_F(ApplicationProfile, TheBackgroundPauseReachesComponentsAndHoldsAudio) {
     EXPECT_FALSE(Application::IsPaused());
     EXPECT_FALSE(engine::audio::AudioSystem::IsPaused());
     EXPECT_EQ(witness->calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ApplicationProfile, FirstSceneFunctionsRunOnceRightAfterItsCreationSteps) {
+    static int runs = 0;
+    static int frameSeen = -1;
+    static bool sawWitness = false;
+    static const bool registered = [] {
+        Application::AfterFirstSceneLoad([] {
+            ++runs;
+            frameSeen = engine::Time::FrameCount();
+            sawWitness = engine::FindObjectOfType<PauseWitness>() != nullptr;
+        });
+        return true;
+    }();
+    (void)registered;
+    testsupport::TempDir dir;
+    dir.Write("content/scenes/build.json", R"(["First", "Second"])");
+    dir.Write("content/scenes/First.json", R"({"objects": [{"name": "W", "components": [{"type": "PauseWitness"}]}]})");
+    dir.Write("content/scenes/Second.json", R"({"objects": []})");
+    engine::EngineConfig config;
+    config.root = dir.Str();
+    config.dataDir = dir.Str() + "/data";
+    config.headless = true;
+    config.frames = 3;
+    std::string error;
+    const int before = runs;
+    ASSERT_TRUE(engine::Engine::Start(config, error)) << error;
+    EXPECT_EQ(runs, before + 1);
+    EXPECT_EQ(frameSeen, 0) << "before frame 1";
+    EXPECT_TRUE(sawWitness) << "the scene's objects exist";
+    engine::Scenes::LoadAsync(1);
+    engine::Engine::Run();
+    EXPECT_EQ(runs, before + 1) << "later loads run nothing";
+    engine::Resources::SetRoot(SCOPESHOT_SOURCE_DIR);
 }
 
 } // namespace

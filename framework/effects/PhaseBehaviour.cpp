@@ -1,0 +1,5 @@
+#include "framework/effects/PhaseBehaviour.h"
+
+#include "engine/core/ComponentType.h"
+
+SCOPESHOT_COMPONENT(PhaseBehaviour, FrameworkBehaviour) {}

@@ -1,0 +1,5 @@
+#include "gameplay/helpers/HelperBehaviour.h"
+
+#include "engine/core/ComponentType.h"
+
+SCOPESHOT_COMPONENT(HelperBehaviour, HelperBehaviourBase) {}

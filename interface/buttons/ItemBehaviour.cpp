@@ -1,0 +1,5 @@
+#include "interface/buttons/ItemBehaviour.h"
+
+#include "engine/core/ComponentType.h"
+
+SCOPESHOT_COMPONENT(ItemBehaviour, ButtonBehaviour) {}

@@ -1,0 +1,31 @@
+#include "studio/screens/LogoScreen.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+
+namespace Ardentix::Standard {
+
+bool LogoScreen::Active() {
+    LogoScreen* live = Instance.Get();
+    return live && live->GameObject() && live->GameObject()->ActiveInHierarchy();
+}
+
+void LogoScreen::Awake() {
+    if (Instance && Instance.Get() != this) {
+        GameObject()->SetActive(false);
+        return;
+    }
+    Instance = this;
+}
+
+void LogoScreen::Start() { StartRoutine(HideAfterShowTime()); }
+
+engine::Routine LogoScreen::HideAfterShowTime() {
+    co_await engine::Wait::Realtime(showTime);
+    GameObject()->SetActive(false);
+    DeactivateAction.Invoke();
+}
+
+SCOPESHOT_COMPONENT(LogoScreen, engine::Component) { type.Field("showTime", &LogoScreen::showTime); }
+
+} // namespace Ardentix::Standard
