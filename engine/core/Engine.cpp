@@ -41,6 +41,7 @@ struct EngineState {
     double startMonotonic = 0;
     int lastFixedSteps = 0;
     double headlessFrame = kHeadlessFrame;
+    int exitCode = 0;
 };
 EngineState& E() {
     static EngineState state;
@@ -62,6 +63,10 @@ const EngineConfig& Engine::Config() { return E().config; }
 bool Engine::IsRunning() { return E().running; }
 bool Engine::QuitRequested() { return E().quitRequested; }
 void Engine::Quit() { E().quitRequested = true; }
+void Engine::Fail(int exitCode) {
+    E().exitCode = exitCode;
+    E().quitRequested = true;
+}
 bool Engine::IsFocused() { return E().focused; }
 int Engine::LastFixedSteps() { return E().lastFixedSteps; }
 void Engine::SetHeadlessFrameTimeForTests(double seconds) { E().headlessFrame = seconds; }
@@ -78,6 +83,7 @@ bool Engine::Start(const EngineConfig& config, std::string& error) {
     e.running = false;
     e.stopped = false;
     e.quitRequested = false;
+    e.exitCode = 0;
     e.fixedAccumulator = 0;
     e.lastRealTime = 0;
     e.focused = true;
@@ -206,7 +212,7 @@ void Engine::Frame() {
 int Engine::Run() {
     while (E().running && !E().quitRequested) Frame();
     Stop();
-    return 0;
+    return E().exitCode;
 }
 
 void Engine::NotifyFocus(bool focused) {

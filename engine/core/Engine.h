@@ -66,6 +66,8 @@ public:
     static int Run();
     /// Asks to quit after the current frame.
     static void Quit();
+    /// Asks to quit after the current frame with a failing exit code (a replay script that cannot go on, say).
+    static void Fail(int exitCode);
     static bool QuitRequested();
     /// The quit sequence: focus lost, OnApplicationQuit, teardown of every scene, preference flush, systems'
     /// Shutdown. Idempotent.

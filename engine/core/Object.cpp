@@ -27,7 +27,6 @@ void FatalMissingReference(const char* typeName) {
     std::abort();
 }
 
-/// Runtime assets (textures, materials, meshes made in code) are freed through this hook.
 void (*g_destroyAssetHook)(Object&) = nullptr;
 
 void Destroy(Object* object) {

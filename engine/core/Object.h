@@ -42,6 +42,9 @@ private:
 /// Destroys a scene object (with its subtree) or a component at the end of the frame, or frees a runtime asset.
 /// None, missing or already marked: nothing. A transform: refused with a log line.
 void Destroy(Object* object);
+/// Frees a runtime asset (texture, material, mesh made in code) when `Destroy` is called on it; set by the renderer.
+extern void (*g_destroyAssetHook)(Object&);
+
 template <class T>
 class Ref;
 template <class T>

@@ -7,7 +7,6 @@
 
 namespace engine {
 // Set by the render module: what `Destroy` does with an object that is neither a scene object nor a component.
-extern void (*g_destroyAssetHook)(Object&);
 } // namespace engine
 
 namespace engine::render {

@@ -136,7 +136,7 @@ void WindowSystem::PollInput() {
         std::string error;
         if (!script->Apply(now, error)) {
             Log::Error("--input " + error);
-            Engine::Quit();
+            Engine::Fail(1);
         }
     }
     input::Input::EndPoll();
