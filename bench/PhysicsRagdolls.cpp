@@ -57,8 +57,8 @@ constexpr float kFriction = 0.6f;
 // The engine's fixed sleep thresholds for every dynamic body (m/s, rad/s).
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
-// Ragdoll limbs spin faster than the engine's default cap on impact; the cap is raised so that both sides run
-// the same motion (the clamp itself still runs every engine step).
+// Bullet has no cap on angular speed; the engine's (7 rad/s by default) is raised out of reach so that both sides
+// run the same motion (the clamp itself still runs every engine step).
 constexpr float kMaxAngularVelocity = 1000.0f;
 
 const Vector3 kFloorCenter(0, -0.5f, 0);
@@ -105,7 +105,8 @@ const FigureSpec& Figure() {
         for (float side : {-1.0f, 1.0f}) {
             const int upperArm = static_cast<int>(f.bones.size());
             f.bones.push_back({"UpperArm", 1, Vector3(0.36f * side, 0.45f, 0), CapsuleDirection::X, 0.06f, 0.3f});
-            f.bones.push_back({"LowerArm", upperArm, Vector3(0.68f * side, 0.45f, 0), CapsuleDirection::X, 0.05f, 0.3f});
+            f.bones.push_back(
+                {"LowerArm", upperArm, Vector3(0.68f * side, 0.45f, 0), CapsuleDirection::X, 0.05f, 0.3f});
             f.bones.push_back({"UpperLeg", 0, Vector3(0.1f * side, -0.32f, 0), CapsuleDirection::Y, 0.08f, 0.45f});
             f.bones.push_back({"LowerLeg", upperArm + 2, Vector3(0.1f * side, -0.78f, 0), CapsuleDirection::Y, 0.07f,
                                0.45f});
@@ -346,9 +347,10 @@ EngineScene BuildEngineScene(bool continuous) {
             bones.push_back(g);
             scene.bodies.push_back(body);
         }
+        const std::size_t base = scene.bodies.size() - fig.bones.size();
         for (const JointSpec& j : fig.joints) {
             GameObject* g = bones[static_cast<std::size_t>(j.bone)];
-            RigidBody* connected = scene.bodies[scene.bodies.size() - fig.bones.size() + static_cast<std::size_t>(j.parent)];
+            RigidBody* connected = scene.bodies[base + static_cast<std::size_t>(j.parent)];
             Joint* joint = nullptr;
             if (j.hinge) {
                 auto* h = g->AddComponent<HingeJoint>();
@@ -404,7 +406,9 @@ struct Mismatch {
     }
 };
 
-bool Close(float a, float b, float tolerance = 1e-5f) { return std::fabs(a - b) <= tolerance * std::max(1.0f, std::fabs(a)); }
+bool Close(float a, float b, float tolerance = 1e-5f) {
+    return std::fabs(a - b) <= tolerance * std::max(1.0f, std::fabs(a));
+}
 bool Close(const btVector3& a, const btVector3& b, float tolerance = 1e-5f) { return (a - b).length() <= tolerance; }
 bool Close(const btTransform& a, const btTransform& b, float tolerance = 1e-4f) {
     if (!Close(a.getOrigin(), b.getOrigin(), tolerance)) return false;
@@ -516,8 +520,9 @@ bool CheckParity(bool continuous) {
     }
     std::printf("%sparity: %zu bodies, %d joints, %d / %d contact points (engine / Bullet) after %.1f s, bones at "
                 "most %.4f m apart\n",
-                tag.c_str(), es.bodies.size(), ew.getNumConstraints(), ContactPoints(PhysicsSystem::Get().NativeWorld().Dispatcher()),
-                ContactPoints(*rs->dispatcher), kSteps * kStep, gap);
+                tag.c_str(), es.bodies.size(), ew.getNumConstraints(),
+                ContactPoints(PhysicsSystem::Get().NativeWorld().Dispatcher()), ContactPoints(*rs->dispatcher),
+                kSteps * kStep, gap);
     rs.reset();
     engine::Engine::ResetForTests();
     return !m.any;
@@ -525,6 +530,13 @@ bool CheckParity(bool continuous) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // The benchmarks
+
+/// With and without continuous collision; with repetitions, the fastest run is reported too, which on a busy
+/// machine is the steadiest figure for the ratio.
+void Shape(benchmark::internal::Benchmark* b) {
+    b->ArgName("ccd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
 
 void EngineFixedStep(benchmark::State& state) {
     const bool continuous = state.range(0) != 0;
@@ -544,7 +556,7 @@ void EngineFixedStep(benchmark::State& state) {
     state.counters["per_step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
 }
-BENCHMARK(EngineFixedStep)->ArgName("ccd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineFixedStep)->Apply(Shape);
 
 void BulletStepSimulation(benchmark::State& state) {
     const bool continuous = state.range(0) != 0;
@@ -567,7 +579,7 @@ void BulletStepSimulation(benchmark::State& state) {
     state.counters["per_step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
 }
-BENCHMARK(BulletStepSimulation)->ArgName("ccd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BulletStepSimulation)->Apply(Shape);
 
 } // namespace
 

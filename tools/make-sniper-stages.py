@@ -253,8 +253,13 @@ def animator():
         return {"path": path, "property": prop, "keys": r(keys)}
 
     spine = "Hips/Spine"
+    # A relaxed stance off its balance point (knees bent, weight forward), so the ragdoll folds at once.
     idle = {"name": "Idle", "loop": True, "length": 4.0, "curves": [
-        curve(spine, "localEulerAngles.x", [[0, 0], [1, 2.5], [2, 0], [3, 2.5], [4, 0]]),
+        curve(spine, "localEulerAngles.x", [[0, 6], [1, 8.5], [2, 6], [3, 8.5], [4, 6]]),
+        curve("Hips/UpperLeg.L", "localEulerAngles.x", [[0, -10], [4, -10]]),
+        curve("Hips/UpperLeg.R", "localEulerAngles.x", [[0, -6], [4, -6]]),
+        curve("Hips/UpperLeg.L/LowerLeg.L", "localEulerAngles.x", [[0, 16], [4, 16]]),
+        curve("Hips/UpperLeg.R/LowerLeg.R", "localEulerAngles.x", [[0, 12], [4, 12]]),
         curve(spine + "/Head", "localEulerAngles.y", [[0, 0], [1, 18], [2, 0], [3, -18], [4, 0]]),
         curve(spine + "/UpperArm.L", "localEulerAngles.z", [[0, -6], [2, -9], [4, -6]]),
         curve(spine + "/UpperArm.R", "localEulerAngles.z", [[0, 6], [2, 9], [4, 6]]),
@@ -414,6 +419,9 @@ def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(4
         rig(rig_at, look_at, sky),
         boundary(rig_at, look_at, *boundary_size),
     ]
+    if rig_at[1] > 3.0:
+        # The sniper's own rooftop: the rig stands at its front edge so that the roof never blocks the shot.
+        objects.append(building("Perch", rig_at[0], rig_at[2] - 2.7, 6, 6, rig_at[1] - 1.6, "Concrete"))
     objects += props
     objects += targets
     objects.append(stage_canvas())
@@ -453,12 +461,11 @@ def stage02():
     props = [
         ground("Dirt"),
         road(2, 30, 80, 7, yaw=-6),
-        crate("CrateA", -5.8, 28), crate("CrateB", -8.3, 27.6, yaw=15), crate("CrateC", -7, 27.8, 0.9, y=1.0),
+        crate("CrateA", -5.8, 28), crate("CrateB", -8.3, 27.6, yaw=15), crate("CrateC", -10.2, 28.4, 0.9, yaw=-10),
         wall("Fence", -12, 33, 10, 1.0, yaw=90, mat="Wood"),
         building("Block", 9, 48, 12, 10, 6, "Plaster"),
         building("Tower", -18, 58, 10, 10, 18, "Brick"),
         building("Hall", 26, 62, 16, 12, 10, "Concrete"),
-        building("Perch", 0, -8, 6, 6, 6, "Concrete"),
         barrel("Barrel", 6, 24), tree("Tree1", 14, 26, 6), tree("Tree2", -22, 22, 5),
     ]
     targets = [target("Target1", t1, facing(t1, rig_at, -20), "ShirtRed"),
@@ -478,7 +485,6 @@ def stage03():
         building("Depot", -14, 44, 10, 8, 5, "Concrete"),
         building("Mill", 18, 68, 10, 10, 12, "Brick"),
         building("Apartments", -30, 70, 14, 12, 20, "Plaster"),
-        building("Perch", 2, -10, 6, 6, 9, "Brick"),
         sandbags("Bags1", -10, 32.2, 3), sandbags("Bags2", 8, 30, 2.5, yaw=30),
         crate("Crate1", -7, 36), crate("Crate2", 4, 38.6, 0.8), barrel("Barrel", 7.5, 36.5),
         tree("Tree1", 22, 30, 7), tree("Tree2", -20, 28, 6), tree("Tree3", 0, 60, 5),
@@ -501,9 +507,11 @@ def stage04():
         building("Garage", 9, 32, 8, 6, 3.5, "Concrete"),
         building("Warehouse", -16, 50, 12, 8, 8, "Brick"),
         platform("WaterTower", 22, 58, 10, 4, 4, "Metal"),
-        visual("Tank", "Cylinder", "Rust", [22, 13, 58], [3.6, 1.8, 3.6]),
+        # The tank stands on struts above the deck, so the lookout on the deck is in plain view.
+        visual("Tank", "Cylinder", "Rust", [22, 15.4, 59.2], [3.4, 1.6, 3.4]),
+        visual("StrutL", "Cube", "Metal", [20.6, 12.5, 60.2], [0.15, 5, 0.15]),
+        visual("StrutR", "Cube", "Metal", [23.4, 12.5, 60.2], [0.15, 5, 0.15]),
         building("Hangar", 2, 86, 26, 12, 9, "Concrete"),
-        building("Perch", -4, -14, 8, 8, 12, "Concrete"),
         crate("Crate1", 4.5, 25.5), crate("Crate2", -1.5, 72.5, 1.2), crate("Crate3", -3.2, 73, 0.9, yaw=25),
         wall("Wall1", 0, 60, 14, 1.3, yaw=-5), sandbags("Bags", 7, 24, 3),
         tree("Tree1", -10, 24, 6), tree("Tree2", 16, 20, 5), tree("Tree3", 32, 40, 8),
@@ -518,7 +526,7 @@ def stage04():
 
 def stage05():
     rig_at = [0, 16, -16]
-    t1 = [-12, 0, 30]
+    t1 = [-17, 0, 31]
     t2 = [10, 0, 38]
     t3 = [-4, 7, 52]
     t4 = [20, 14, 70]
@@ -531,7 +539,6 @@ def stage05():
         building("Offices", 20, 74, 12, 10, 14, "Concrete"),
         building("Highrise", -26, 88, 12, 12, 20, "Plaster"),
         building("Mall", 30, 40, 12, 16, 9, "Concrete"),
-        building("Perch", 0, -16, 8, 8, 16, "Brick"),
         crate("Crate1", 8.5, 36), crate("Crate2", 11.4, 35.6, yaw=30), barrel("Barrel1", -10.5, 33),
         barrel("Barrel2", -14, 31, mat="Metal"), wall("Barrier", 0, 44, 8, 1.0, yaw=90),
         sandbags("Bags", -12, 28, 3), tree("Tree1", 6, 26, 6), tree("Tree2", -20, 44, 7),

@@ -1,6 +1,10 @@
 #include "gameplay/stage/StageBehaviourBase.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TextForm.h"
 #include "engine/core/Time.h"
 #include "framework/effects/EffectSpawner.h"
 #include "gameplay/controllers/PlayerController.h"
@@ -67,8 +71,20 @@ bool StageBehaviourBase::OnStart() {
     return true;
 }
 
+namespace {
+
+// The outcome is the one moment of a stage worth a line in the log: runs and end-to-end checks read it there.
+void LogOutcome(engine::GameObject* stage, const char* outcome, float delay) {
+    const std::string scene = stage ? stage->Scene().Name() : std::string();
+    engine::Log::Info(std::string("stage ") + outcome + ": " + scene + " (view in " + engine::TextForm::ToText(delay) +
+                      " s)");
+}
+
+} // namespace
+
 bool StageBehaviourBase::Clear(float delay) {
     if (!IsPlay()) return false;
+    LogOutcome(GameObject(), "clear", delay);
     ViewClear::ON(delay);
     isPlaying = false;
     isClear = true;
@@ -77,6 +93,7 @@ bool StageBehaviourBase::Clear(float delay) {
 
 bool StageBehaviourBase::Failed(float delay) {
     if (!IsPlay()) return false;
+    LogOutcome(GameObject(), "failed", delay);
     ViewFailed::ON(delay);
     isPlaying = false;
     isFailed = true;

@@ -41,6 +41,13 @@ bool ButtonBehaviour::Execute() { return false; }
 
 void ButtonBehaviour::Inactive() {}
 
+void ButtonBehaviour::OnDestroy() {
+    engine::GameObject* own = GameObject();
+    if (!own) return;
+    for (engine::ui::Graphic* graphic : own->GetComponentsInChildren<engine::ui::Graphic>(true))
+        ReleaseGrayCopy(graphic->MaterialOverride());
+}
+
 void ButtonBehaviour::Grayscale(bool on) {
     engine::GameObject* own = GameObject();
     if (!own) return;

@@ -22,6 +22,8 @@ public:
     virtual bool Execute();
     /// Hook for subclasses; empty here.
     virtual void Inactive();
+    /// Frees the grey copies of the graphics that go with this button.
+    void OnDestroy() override;
 
     /// With `on`: every graphic on this object and below that carries no `Ungrayscale` gets a fresh copy of the grey
     /// interface material "Materials/UI/UI - Gray Default" (nothing when it cannot be loaded). Without: every graphic

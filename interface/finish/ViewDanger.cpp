@@ -1,7 +1,12 @@
 #include "interface/finish/ViewDanger.h"
 
 #include "engine/core/ComponentType.h"
+#include "framework/canvas/InterfaceLoader.h"
 #include "framework/util/Utility.h"
+
+void ViewDanger::ON() {
+    if (!instance) InterfaceLoader::Open("Danger");
+}
 
 void ViewDanger::OFF() {
     if (ViewDanger* view = instance.Get()) Utility::Destroy(view->GameObject());
@@ -17,4 +22,7 @@ void ViewDanger::OnDestroy() {
     if (instance.Raw() == this) instance = nullptr;
 }
 
-SCOPESHOT_COMPONENT(ViewDanger, ViewBehaviour) {}
+SCOPESHOT_COMPONENT(ViewDanger, ViewBehaviour) {
+    type.Static("ON", &ViewDanger::ON);
+    type.Static("OFF", &ViewDanger::OFF);
+}

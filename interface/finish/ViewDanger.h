@@ -1,7 +1,5 @@
 #pragma once
 /// A warning overlay that the ball, the player and the stage's end hook close.
-///
-/// Stand-in: the live view and `OFF`; opening it arrives with the danger view.
 
 #include "engine/core/Ref.h"
 #include "interface/views/ViewBehaviour.h"
@@ -11,6 +9,8 @@ public:
     /// The live danger view, or none.
     inline static engine::Ref<ViewDanger> instance;
 
+    /// Opens the template "Danger" when no danger view is live.
+    static void ON();
     /// The live danger view, or none.
     static ViewDanger* Get() { return instance.Get(); }
     /// Destroys the live danger view's object.

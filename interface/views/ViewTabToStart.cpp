@@ -8,7 +8,7 @@
 #include "gameplay/stage/StageBehaviour.h"
 
 namespace {
-// The first press may be the one that dismissed the previous stage's result view; give the stage a moment.
+// A press still under way from the screen before must not start the stage that has just come up.
 constexpr float kStartGuardSeconds = 0.15f;
 }
 

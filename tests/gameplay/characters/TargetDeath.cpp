@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/AnimationController.h"
+#include "engine/render/ControllerAsset.h"
 #include "framework/settings/AnimatorBehaviour.h"
 #include "gameplay/characters/TargetBehaviourBase.h"
 #include "gameplay/GameplayFixture.h"
@@ -105,15 +106,24 @@ TEST_F(TargetDeath, GreyReachesOnlyTheRenderersActiveAtDeath) {
     EXPECT_NE(figure.renderers.back()->SharedMaterials().front()->Color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
 }
 
-TEST_F(TargetDeath, TargetsWithinHalfAUnitPlayTheDeathAnimationWithoutDying) {
-    Figure a = MakeFigure({0, 0, 5}, false);
-    engine::GameObject* root = a.hitBox->GameObject()->Transform()->Parent()->GameObject();
-    root->AddComponent<engine::render::AnimationController>();
-    auto* character = root->AddComponent<CharacterBehaviour>();
-    Figure b = MakeFigure({0.5f, 0, 5});
-    Step(3);
-    EXPECT_TRUE(character->isLife);
-    EXPECT_TRUE(b.character->isLife);
+TEST_F(TargetDeath, ATargetWithinHalfAUnitOfAnotherPlaysTheDeathAnimationWithoutDying) {
+    auto* asset = engine::Resources::Load<engine::render::ControllerAsset>("Animators/Humanoid");
+    ASSERT_NE(asset, nullptr);
+    auto withAnimation = [asset](const engine::Vector3& at) {
+        Figure figure = MakeFigure(at, false);
+        engine::GameObject* root = figure.hitBox->GameObject()->Transform()->Parent()->GameObject();
+        auto* controller = root->AddComponent<engine::render::AnimationController>();
+        controller->SetController(asset);
+        root->AddComponent<CharacterBehaviour>();
+        return controller;
+    };
+    auto* close = withAnimation({0, 0, 5});
+    auto* apart = withAnimation({3, 0, 5});
+    MakeFigure({0.5f, 0, 5});  // exactly half a unit away counts
+    Step(10);
+    EXPECT_TRUE(close->CurrentState().IsName("Death"));
+    EXPECT_TRUE(apart->CurrentState().IsName("Idle"));
+    EXPECT_EQ(TargetBehaviourBase::GetLifes(), 3) << "the animation kills nobody";
 }
 
 } // namespace

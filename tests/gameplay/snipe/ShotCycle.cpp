@@ -196,6 +196,18 @@ TEST_F(ShotCycle, WithoutAGameCameraTheShotAndTheZoomSkipTheCameraButTheCycleRun
     EXPECT_FALSE(scope->Is());
 }
 
+TEST_F(ShotCycle, AStageWithoutItsStageOrButtonSaysSoOnceAndStillTakesTheTouch) {
+    engine::Destroy(stage->GameObject());
+    engine::Destroy(button->GameObject());
+    Step();
+    engine::Log::Capture log;
+    tagTouch* touch = TouchTable::Get(0);
+    EXPECT_TRUE(rig.controller->ONTOUCHDOWN({10, 10}, touch));
+    EXPECT_TRUE(rig.controller->ONTOUCHDOWN({10, 10}, touch));
+    EXPECT_EQ(log.Count("no stage"), 1u);
+    EXPECT_EQ(log.Count("no shoot button"), 1u);
+}
+
 TEST_F(ShotCycle, APlayAreaDragWithoutTheScopeOnlyLooksAroundAndItsReleaseShowsTheShootImage) {
     tagTouch* touch = TouchTable::Get(0);
     touch->vLast = {100, 100};

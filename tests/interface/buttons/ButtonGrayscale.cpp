@@ -83,4 +83,16 @@ TEST_F(ButtonGrayscale, OffRestoresEveryGreyGraphicBelowWhoeverGreyedIt) {
     EXPECT_EQ(iconImage->MaterialOverride(), own);
 }
 
+TEST_F(ButtonGrayscale, TheCopiesGoWithTheirButton) {
+    outer->Grayscale(true);
+    const engine::Ref<Material> outerCopy(outerImage->MaterialOverride());
+    const engine::Ref<Material> innerCopy(innerImage->MaterialOverride());
+    ASSERT_TRUE(outerCopy && innerCopy);
+    engine::Destroy(outer->GameObject());
+    Step();
+    Step();
+    EXPECT_FALSE(outerCopy);
+    EXPECT_FALSE(innerCopy);
+}
+
 } // namespace

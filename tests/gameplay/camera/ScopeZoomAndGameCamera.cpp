@@ -8,6 +8,7 @@
 #include "engine/core/ComponentType.h"
 #include "gameplay/camera/FieldOfViewBehaviour.h"
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/hosts/PlayerBehaviour.h"
 
 namespace {
 
@@ -93,6 +94,26 @@ TEST_F(FieldOfView, TheGameCameraRegistersAndAnOldOnesDestructionClearsANewerIns
     engine::Destroy(first.gameCamera->GameObject());
     Step();
     EXPECT_EQ(GameCamera::Get(), nullptr) << "deliberate: the destruction clears whatever is registered";
+}
+
+TEST_F(FieldOfView, TheGameCameraFollowsThePlayerOnTheGroundPlaneOnlyWhilePlaying) {
+    MakeRoot();
+    auto* stage = MakeStage();
+    Rig rig = MakeRig({0, 10, 0});
+    engine::GameObject* player = engine::GameObject::Create("Player");
+    player->Transform()->SetPosition({4, 0, -3});
+    player->AddComponent<PlayerBehaviour>();
+    engine::Transform* own = rig.gameCamera->Transform();
+    const engine::Vector3 start = own->Position();
+    Step(2);
+    EXPECT_EQ(own->Position(), start) << "not before play";
+    stage->OnStart();
+    Step();
+    EXPECT_EQ(own->Position(), engine::Vector3(4, start.y, -3));
+    stage->Clear(0.0f);
+    player->Transform()->SetPosition({-8, 0, 8});
+    Step();
+    EXPECT_EQ(own->Position(), engine::Vector3(4, start.y, -3)) << "stays after the outcome";
 }
 
 } // namespace
