@@ -84,9 +84,10 @@ TEST_F(CoinPayout, TokenCountAndGoldSplit) {
             EXPECT_EQ(token->nKind, TakeItemKind::NOTHING);
             latest = std::max(latest, token->fDelay);
         }
-        if (!tokens.empty())
+        if (!tokens.empty()) {
             EXPECT_NEAR(latest, 0.35f / static_cast<float>(std::max<std::size_t>(tokens.size(), 20)) *
                                     static_cast<float>(tokens.size() - 1), 1e-5f);
+        }
         EXPECT_EQ(GoldStore::Get(), 0) << "nothing is credited before a token lands";
     }
 }
