@@ -167,6 +167,8 @@ TEST_F(ShotCycle, ADestroyedControllerOrButtonLeavesNoQueuedCallOnIt) {
     Release();
     ASSERT_TRUE(ShotFired());
     SnipeController* controller = rig.controller;
+    // Keep the memory so the identity comparison below never reads a freed object.
+    const engine::Pin<SnipeController> keep(controller);
     engine::Destroy(controller->GameObject());
     Step();
     EXPECT_FALSE(MessageDispatcher::Is(engine::Callback::Bind<&SnipeController::funcShootReset>(controller), nullptr,
