@@ -57,7 +57,8 @@ run_game() {
 
 run_bare() { time_once "$tmp/bare"; }
 
-# One untimed run of each warms the file cache and the shader cache alike, so neither pays a first-ever cost.
+# One untimed run of each warms the file cache and the shader caches alike (and the game's content-check cache),
+# so neither pays a first-ever cost.
 run_game >/dev/null
 run_bare >/dev/null
 

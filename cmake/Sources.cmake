@@ -17,8 +17,11 @@ target_compile_definitions(engine PUBLIC
   SCOPESHOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   SCOPESHOT_VERSION="${PROJECT_VERSION}")
 target_link_libraries(engine PUBLIC
-  PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::STB
-  nlohmann_json::nlohmann_json Threads::Threads)
+  PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::STB PkgConfig::ZLIB
+  nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
+# The sound mixer is opened at run time, only when a sound device is wanted (engine/audio/MixerLibrary): its
+# header is needed, its library and the many it pulls in are not linked.
+target_include_directories(engine PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/framework/*.cpp ${PROJECT_SOURCE_DIR}/studio/*.cpp

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev
-  libpugixml-dev nlohmann-json3-dev libstb-dev libcli11-dev
+  libpugixml-dev nlohmann-json3-dev libstb-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core libegl1 libgl1-mesa-dri libegl-mesa0
   xdg-utils

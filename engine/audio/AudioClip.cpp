@@ -1,6 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL2/SDL_mixer.h>
+#include <SDL2/SDL.h>
 
 #include <cstring>
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/RuntimeAssets.h"
@@ -145,17 +146,17 @@ float AudioClip::Length() const {
 Mix_Chunk* AudioClip::Chunk() {
     if (m_chunk || m_loadFailed || !AudioSystem::IsDeviceOpen()) return m_chunk;
     if (!m_file.empty()) {
-        m_chunk = Mix_LoadWAV(m_file.c_str());
+        m_chunk = MixerLibrary::Get().LoadWAV_RW(SDL_RWFromFile(m_file.c_str(), "rb"), 1);
     } else {
         // A clip made in code is silence of its length.
         const Uint32 bytes = static_cast<Uint32>(m_samples) * static_cast<Uint32>(m_channels) * 2u;
         auto* buffer = static_cast<Uint8*>(SDL_calloc(bytes ? bytes : 2, 1));
-        m_chunk = buffer ? Mix_QuickLoad_RAW(buffer, bytes) : nullptr;
+        m_chunk = buffer ? MixerLibrary::Get().QuickLoad_RAW(buffer, bytes) : nullptr;
         if (m_chunk) m_chunk->allocated = 1;  // the mixer frees the buffer with the chunk
     }
     if (!m_chunk) {
         m_loadFailed = true;
-        Log::Warning("audio: cannot load " + (m_file.empty() ? Name() : m_file) + ": " + Mix_GetError());
+        Log::Warning("audio: cannot load " + (m_file.empty() ? Name() : m_file) + ": " + SDL_GetError());
     }
     return m_chunk;
 }
@@ -168,7 +169,7 @@ void AudioClip::FreeAllChunks() {
 }
 
 void AudioClip::FreeChunk() {
-    if (m_chunk && AudioSystem::IsDeviceOpen()) Mix_FreeChunk(m_chunk);
+    if (m_chunk && AudioSystem::IsDeviceOpen()) MixerLibrary::Get().FreeChunk(m_chunk);
     m_chunk = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -50,13 +50,13 @@ AudioState& A() {
         if (paused) {
             a.backgroundPaused = true;
             a.backgroundSince = Engine::RealTimeNow();
-            if (a.device) Mix_Pause(-1);
+            if (a.device) MixerLibrary::Get().Pause(-1);
         } else if (a.backgroundPaused) {
             a.backgroundPaused = false;
             // The frame after the pause carries the whole gap in its unscaled time: audio time skips it.
             a.pausedTotal += std::max(0.0, Engine::RealTimeNow() - a.backgroundSince);
             for (int i = 0; i < AudioSystem::ChannelCount; ++i)
-                if (a.device && !a.channels[static_cast<std::size_t>(i)].paused && !a.listenerPaused) Mix_Resume(i);
+                if (a.device && !a.channels[static_cast<std::size_t>(i)].paused && !a.listenerPaused) MixerLibrary::Get().Resume(i);
         }
     });
     return true;
@@ -72,7 +72,7 @@ float ChannelVolume(const Channel& c) {
 
 void Free(int i) {
     Channel& c = A().channels[static_cast<std::size_t>(i)];
-    if (c.busy && A().device) Mix_HaltChannel(i);
+    if (c.busy && A().device) MixerLibrary::Get().HaltChannel(i);
     c = Channel{};
 }
 } // namespace
@@ -89,12 +89,19 @@ bool AudioSystem::Startup(const EngineConfig& config, std::string&) {
         Log::Warning(std::string("audio: no device (") + SDL_GetError() + "); sounds are kept silent");
         return true;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("audio: no device (") + Mix_GetError() + "); sounds are kept silent");
+    std::string missing;
+    const MixerLibrary* mixer = MixerLibrary::Open(missing);
+    if (mixer == nullptr) {
+        Log::Warning("audio: no mixer library (" + missing + "); sounds are kept silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return true;
     }
-    Mix_AllocateChannels(ChannelCount);
+    if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio: no device (") + SDL_GetError() + "); sounds are kept silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return true;
+    }
+    mixer->AllocateChannels(ChannelCount);
     a.device = true;
     return true;
 }
@@ -117,9 +124,9 @@ void AudioSystem::EngineWork() {
 void AudioSystem::Shutdown() {
     AudioState& a = A();
     if (!a.device) return;
-    Mix_HaltChannel(-1);
+    MixerLibrary::Get().HaltChannel(-1);
     AudioClip::FreeAllChunks();
-    Mix_CloseAudio();
+    MixerLibrary::Get().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     a.device = false;
 }
@@ -167,9 +174,9 @@ int AudioSystem::Start(AudioSource* owner, AudioClip& clip, float volume, bool l
                                  oneShot, loop});
     if (a.device) {
         if (Mix_Chunk* chunk = clip.Chunk()) {
-            Mix_Volume(channel, Volume128(ChannelVolume(c)));
-            Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-            if (a.listenerPaused || a.backgroundPaused) Mix_Pause(channel);
+            MixerLibrary::Get().Volume(channel, Volume128(ChannelVolume(c)));
+            MixerLibrary::Get().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1);
+            if (a.listenerPaused || a.backgroundPaused) MixerLibrary::Get().Pause(channel);
         }
     }
     return channel;
@@ -204,8 +211,8 @@ void AudioSystem::PauseChannel(int channel, const AudioSource* owner, bool pause
         c.end += Clock() - c.pausedAt;
     }
     if (a.device) {
-        if (paused) Mix_Pause(channel);
-        else if (!a.listenerPaused && !a.backgroundPaused) Mix_Resume(channel);
+        if (paused) MixerLibrary::Get().Pause(channel);
+        else if (!a.listenerPaused && !a.backgroundPaused) MixerLibrary::Get().Resume(channel);
     }
 }
 
@@ -214,7 +221,7 @@ void AudioSystem::RefreshVolumes() {
     if (!a.device) return;
     for (int i = 0; i < ChannelCount; ++i) {
         const Channel& c = a.channels[static_cast<std::size_t>(i)];
-        if (c.busy) Mix_Volume(i, Volume128(ChannelVolume(c)));
+        if (c.busy) MixerLibrary::Get().Volume(i, Volume128(ChannelVolume(c)));
     }
 }
 
@@ -224,11 +231,11 @@ void AudioSystem::SetListenerPaused(bool paused) {
     a.listenerPaused = paused;
     if (!a.device) return;
     if (paused) {
-        Mix_Pause(-1);
+        MixerLibrary::Get().Pause(-1);
         return;
     }
     for (int i = 0; i < ChannelCount; ++i)
-        if (!a.channels[static_cast<std::size_t>(i)].paused && !a.backgroundPaused) Mix_Resume(i);
+        if (!a.channels[static_cast<std::size_t>(i)].paused && !a.backgroundPaused) MixerLibrary::Get().Resume(i);
 }
 
 } // namespace engine::audio

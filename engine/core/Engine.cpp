@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Content.h"
+#include "engine/core/ContentCheckCache.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
@@ -120,7 +121,14 @@ bool Engine::Start(const EngineConfig& config, std::string& error) {
     if (!Scenes::ReadBuildList(content, error)) return false;
     for (EngineSystem* s : e.systems)
         if (!s->Startup(config, error)) return false;
-    if (config.checkContent && !Content::CheckAll(error)) return false;
+    if (config.checkContent) {
+        // Content and executable unchanged since a check passed: building every scene again would only cost time.
+        const std::uint64_t fingerprint = ContentCheckCache::Fingerprint(content);
+        if (!ContentCheckCache::IsKnownGood(fingerprint)) {
+            if (!Content::CheckAll(error)) return false;
+            ContentCheckCache::RememberGood(fingerprint);
+        }
+    }
 
     if (!config.dataDir.empty()) {
         platform::Paths::SetDataFolder(config.dataDir);

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <climits>
@@ -41,12 +41,6 @@ void FlipRows(std::uint8_t* pixels, int width, int height) {
 std::string Reason() {
     const char* reason = stbi_failure_reason();
     return reason != nullptr && *reason != '\0' ? std::string(" (") + reason + ")" : std::string();
-}
-
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    out->insert(out->end(), begin, begin + size);
 }
 
 } // namespace
@@ -98,13 +92,62 @@ std::vector<std::uint8_t> EncodePng(const ImageData& image) {
         Log::Warning("image: nothing to encode (empty image or pixel count off its size)");
         return {};
     }
-    std::vector<std::uint8_t> topFirst = image.rgba;
-    FlipRows(topFirst.data(), image.width, image.height);
-    std::vector<std::uint8_t> file;
-    if (!stbi_write_png_to_func(&AppendBytes, &file, image.width, image.height, 4, topFirst.data(), image.width * 4)) {
+    // Every row uses the "up" filter: screen pictures are mostly runs of equal rows, so this alone lets the
+    // fastest deflate level shrink them well, at a fraction of the time a per-row filter search takes.
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    const auto height = static_cast<std::size_t>(image.height);
+    std::vector<std::uint8_t> filtered((stride + 1) * height);
+    for (std::size_t row = 0; row < height; ++row) {
+        const std::uint8_t* current = image.rgba.data() + stride * (height - 1 - row);
+        std::uint8_t* out = filtered.data() + (stride + 1) * row;
+        if (row == 0) {
+            out[0] = 0;
+            std::memcpy(out + 1, current, stride);
+            continue;
+        }
+        const std::uint8_t* above = current + stride;  // the previous picture row sits one texture row higher
+        out[0] = 2;
+        for (std::size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<std::uint8_t>(current[i] - above[i]);
+    }
+
+    // Run-length deflate: after the "up" filter a screen picture is mostly runs of zero bytes, which this
+    // strategy packs nearly as tightly as a full match search, many times faster.
+    std::vector<std::uint8_t> packed(deflateBound(nullptr, static_cast<uLong>(filtered.size())) + 64);
+    z_stream stream{};
+    bool packedOk = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
+    if (packedOk) {
+        stream.next_in = filtered.data();
+        stream.avail_in = static_cast<uInt>(filtered.size());
+        stream.next_out = packed.data();
+        stream.avail_out = static_cast<uInt>(packed.size());
+        packedOk = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+        packed.resize(stream.total_out);
+        deflateEnd(&stream);
+    }
+    if (!packedOk) {
         Log::Warning("image: PNG encoding failed");
         return {};
     }
+
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    auto put32 = [&file](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const std::uint8_t* data, std::size_t size) {
+        put32(static_cast<std::uint32_t>(size));
+        const std::size_t start = file.size();
+        file.insert(file.end(), type, type + 4);
+        if (size > 0) file.insert(file.end(), data, data + size);
+        put32(static_cast<std::uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
+    };
+    std::vector<std::uint8_t> header;
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(image.width >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(image.height >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, adaptive filters, no interlace
+    file.reserve(packed.size() + 64);
+    chunk("IHDR", header.data(), header.size());
+    chunk("IDAT", packed.data(), packed.size());
+    chunk("IEND", nullptr, 0);
     return file;
 }
 

@@ -46,6 +46,19 @@ TEST(CommandLine, BrokenContentStopsStartUpNamingTheFileAndPlace) {
         << r.log;
 }
 
+TEST(CommandLine, ContentBrokenAfterAPassingStartIsStillRefused) {
+    testsupport::TempDir root, data;
+    root.Write("content/scenes/build.json", R"(["Startup"])");
+    root.Write("content/scenes/Startup.json", R"({"objects": [{"name": "A"}]})");
+    const std::vector<std::string> args = {"--headless", "--frames", "1", "--root", root.Str(), "--data-dir", data.Str()};
+    ASSERT_EQ(e2e::RunGame(args).exitCode, 0);
+    ASSERT_EQ(e2e::RunGame(args).exitCode, 0);  // the passed check is remembered
+    root.Write("content/scenes/Startup.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+    const auto r = e2e::RunGame(args);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.Contains("unknown component type")) << r.log;
+}
+
 TEST(CommandLine, HelpListsTheFlags) {
     const auto r = e2e::RunGame({"--help"});
     EXPECT_EQ(r.exitCode, 0);

@@ -35,8 +35,11 @@ TEST_F(SettingsSwitches, EachSwitchReadsItsOwnInvertedKey) {
             if (c.stored) engine::Preferences::SetInt(s.key, *c.stored);
             EXPECT_EQ(s.isOn(), c.on);
             // The other two are not touched by this key.
-            for (const Switch& other : switches)
-                if (other.key != s.key) EXPECT_TRUE(other.isOn());
+            for (const Switch& other : switches) {
+                if (other.key != s.key) {
+                    EXPECT_TRUE(other.isOn());
+                }
+            }
         }
     }
 }
