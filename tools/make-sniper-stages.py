@@ -54,6 +54,8 @@ def material(name):
 def write_materials():
     for name, (cr, cg, cb) in MATERIALS.items():
         write("Materials/Snipe/%s.json" % name, {"name": name, "shader": "Standard", "color": [cr, cg, cb, 1]})
+    # The gradient backdrop of the challenge stage draws its quad's vertex colours unlit.
+    write("Materials/VertexColor.json", {"name": "VertexColor", "shader": "Unlit/VertexColor", "color": [1, 1, 1, 1]})
 
 
 # --- helpers for objects ---------------------------------------------------------------------------------------
@@ -367,7 +369,7 @@ def ui(name, rect_block, components=None, children=None, active=None):
     return o
 
 
-def stage_canvas():
+def stage_canvas(extra=None):
     black = [0.02, 0.02, 0.03, 1]
     # The lens is a square a little wider than the reference screen; black bars around it fill any screen shape.
     scope = ui("Scope", rect([0, 0], [1, 1], [0, 0]), [comp("SniperScopeBehaviour")], active=False, children=[
@@ -399,7 +401,7 @@ def stage_canvas():
              matchWidthOrHeight=0.5),
         comp("GraphicRaycaster"),
         comp("CanvasBehaviour", nDepth="CONTENT_UI"),
-    ], children=[scope, button])
+    ], children=[scope, button] + (extra or []))
     return canvas
 
 
@@ -412,7 +414,54 @@ def target(name, position, yaw, shirt, extra_components=None):
     return t
 
 
-def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(48, -35, 0)):
+def moving_target(name, position, yaw, shirt, delta, seconds):
+    """A target on a carrier that walks it `delta` along once over `seconds`, from the moment the stage loads."""
+    carrier = obj(name + "Carrier", position, components=[
+        comp("SimpleMoveAnimation", AnimateOnEnable=True, DeltaPos=list(delta), AnimTime=seconds,
+             HideUntilDelay=False, DelayTime=0, UseRealTime=False, MoveToInitPos=False)])
+    carrier["children"] = [target(name, [0, 0, 0], yaw, shirt)]
+    return carrier
+
+
+# --- the challenge's additions: start count, countdown timer, gradient sky ------------------------------------
+
+def count_digit(name, text, shown_at):
+    """One digit of the start count: shown from `shown_at` seconds for one second."""
+    components = [comp("MeshText", text=text, fontSize=420, alignment="MiddleCenter", wordWrap=False,
+                       color=[1, 1, 1, 0.92], raycastTarget=False)]
+    if shown_at > 0:
+        components.append(comp("DelayActiveBehaviour", delay=shown_at))
+    components.append(comp("InactiveBehaviour", delay=1.0))
+    return ui(name, rect([0, 0], [1, 1], [0, 0]), components)
+
+
+def start_count():
+    """Counts 3, 2, 1 in the middle of the screen; its object goes after 3 s, which starts play."""
+    return ui("StartCount", rect([0.5, 0.5], [0.5, 0.5], [600, 600], position=(0, 160)), [
+        comp("StartCountBehaviour"), comp("DestroyBehaviour", delay=3.0),
+        comp("Image", sprite="Sprites/UI/Ring", color=[1, 1, 1, 0.35], raycastTarget=False),
+    ], children=[count_digit("Three", "3", 0), count_digit("Two", "2", 1.0), count_digit("One", "1", 2.0)])
+
+
+def timer():
+    """The challenge's minute-and-second countdown at the top left; it clears the stage when it reaches zero."""
+    return ui("Timer", rect([0, 1], [0, 1], [360, 120], position=(60, -250), pivot=[0, 1]), [
+        comp("MeshText", text="01:00", fontSize=96, alignment="MiddleLeft", wordWrap=False,
+             color=[1, 1, 1, 1], raycastTarget=False),
+        comp("TimerBehaviour", fRemaining=60.0),
+    ])
+
+
+def backdrop(top, bottom):
+    return obj("Backdrop", components=[comp(
+        "GradientBackground",
+        backgroundCam={"ref": "SniperRig/Scope/GameCamera/Camera", "type": "Camera"},
+        topColor=top, bottomColor=bottom, gradientLayerMask=["Background"],
+        vertexColorOnly="Materials/VertexColor", updateImmediately=False)])
+
+
+def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(48, -35, 0), canvas_extra=None,
+          extra_objects=None):
     objects = [
         obj("Stage", components=[comp("GenericStageBehaviour")]),
         obj("Sun", rotation=list(light), components=[comp("Light", color=[1, 0.97, 0.9, 1], intensity=1.0)]),
@@ -424,7 +473,8 @@ def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(4
         objects.append(building("Perch", rig_at[0], rig_at[2] - 2.7, 6, 6, rig_at[1] - 1.6, "Concrete"))
     objects += props
     objects += targets
-    objects.append(stage_canvas())
+    objects += extra_objects or []
+    objects.append(stage_canvas(canvas_extra))
     return {"objects": objects}
 
 
@@ -450,7 +500,8 @@ def stage01():
         tree("Tree1", -10, 20, 6), tree("Tree2", 11, 16, 5), tree("Tree3", 26, 44, 7),
         sandbags("Nest", 0, -4.2, 3.2),
     ]
-    targets = [target("Target1", t1, facing(t1, rig_at, 10), "ShirtOrange")]
+    # The one target strolls 1.2 m across the view over 12 s: slow enough for a first shot at the centre.
+    targets = [moving_target("Target1", t1, facing(t1, rig_at, 10), "ShirtOrange", (1.2, 0, 0), 12)]
     return stage(rig_at, [t1[0], 1.3, t1[2]], [0.58, 0.76, 0.93, 1], props, targets)
 
 
@@ -468,8 +519,10 @@ def stage02():
         building("Hall", 26, 62, 16, 12, 10, "Concrete"),
         barrel("Barrel", 6, 24), tree("Tree1", 14, 26, 6), tree("Tree2", -22, 22, 5),
     ]
+    t3 = [-3, 0, 38]
     targets = [target("Target1", t1, facing(t1, rig_at, -20), "ShirtRed"),
-               target("Target2", t2, facing(t2, rig_at, 30), "ShirtBlue")]
+               target("Target2", t2, facing(t2, rig_at, 30), "ShirtBlue"),
+               moving_target("Target3", t3, facing(t3, rig_at, 90), "ShirtGreen", (4, 0, 0), 8)]
     return stage(rig_at, [t1[0], 1.3, t1[2]], [0.62, 0.74, 0.88, 1], props, targets, light=(40, 20, 0))
 
 
@@ -478,6 +531,7 @@ def stage03():
     t1 = [-10, 0, 34]
     t2 = [6, 3.2, 40]
     t3 = [18, 12, 66]
+    t4 = [-5, 0, 50]
     props = [
         ground("Grass"),
         road(-2, 40, 90, 8, yaw=4),
@@ -491,8 +545,12 @@ def stage03():
     ]
     targets = [target("Target1", t1, facing(t1, rig_at, 0), "ShirtYellow"),
                target("Target2", t2, facing(t2, rig_at, -35), "ShirtPurple"),
-               target("Target3", t3, facing(t3, rig_at, 45), "ShirtRed")]
-    return stage(rig_at, [t2[0], t2[1] + 1.3, t2[2]], [0.7, 0.72, 0.8, 1], props, targets, light=(55, -60, 0))
+               target("Target3", t3, facing(t3, rig_at, 45), "ShirtRed"),
+               moving_target("Target4", t4, facing(t4, rig_at, 90), "ShirtBlue", (4, 0, 0), 8)]
+    # The challenge: a start count that starts play, a one-minute countdown that clears the stage, and a gradient sky.
+    return stage(rig_at, [t2[0], t2[1] + 1.3, t2[2]], [0.7, 0.72, 0.8, 1], props, targets, light=(55, -60, 0),
+                 canvas_extra=[start_count(), timer()],
+                 extra_objects=[backdrop([0.3, 0.46, 0.78, 1], [0.95, 0.8, 0.62, 1])])
 
 
 def stage04():
@@ -501,6 +559,7 @@ def stage04():
     t2 = [-16, 8, 46]
     t3 = [22, 10, 58]
     t4 = [-2, 0, 76]
+    t5 = [-6, 0, 40]
     props = [
         ground("Dirt"),
         road(0, 40, 110, 9),
@@ -519,7 +578,8 @@ def stage04():
     targets = [target("Target1", t1, facing(t1, rig_at, 25), "ShirtGreen"),
                target("Target2", t2, facing(t2, rig_at, -10), "ShirtOrange"),
                target("Target3", t3, facing(t3, rig_at, 60), "ShirtBlue"),
-               target("Target4", t4, facing(t4, rig_at, -40), "ShirtYellow")]
+               target("Target4", t4, facing(t4, rig_at, -40), "ShirtYellow"),
+               moving_target("Target5", t5, facing(t5, rig_at, 90), "ShirtRed", (4, 0, 0), 8)]
     return stage(rig_at, [t1[0], 1.3, t1[2]], [0.85, 0.68, 0.5, 1], props, targets, boundary_size=(80, 38),
                  light=(25, -20, 0))
 
@@ -527,10 +587,10 @@ def stage04():
 def stage05():
     rig_at = [0, 16, -16]
     t1 = [-17, 0, 31]
-    t2 = [10, 0, 38]
     t3 = [-4, 7, 52]
     t4 = [20, 14, 70]
     t5 = [-26, 20, 84]
+    t6 = [12, 0, 46]  # where the second target starts its walk
     props = [
         ground("Asphalt"),
         road(0, 50, 120, 10), road(0, 46, 120, 8, yaw=90),
@@ -543,8 +603,9 @@ def stage05():
         barrel("Barrel2", -14, 31, mat="Metal"), wall("Barrier", 0, 44, 8, 1.0, yaw=90),
         sandbags("Bags", -12, 28, 3), tree("Tree1", 6, 26, 6), tree("Tree2", -20, 44, 7),
     ]
+    # The second target walks along the cross street instead of standing by the crates.
     targets = [target("Target1", t1, facing(t1, rig_at, 15), "ShirtRed"),
-               target("Target2", t2, facing(t2, rig_at, -50), "ShirtPurple"),
+               moving_target("Target2", t6, facing(t6, rig_at, 90), "ShirtPurple", (4, 0, 0), 8),
                target("Target3", t3, facing(t3, rig_at, 5), "ShirtGreen"),
                target("Target4", t4, facing(t4, rig_at, 30), "ShirtOrange"),
                target("Target5", t5, facing(t5, rig_at, -20), "ShirtBlue")]

@@ -310,7 +310,10 @@ template <class T>
 struct Codec<Ref<T>> {
     static bool Read(Ref<T>& f, const nlohmann::json& v, ReadContext& ctx, std::string& err) {
         if (v.is_null()) { f = nullptr; return true; }
-        if (detail::IsSceneKind(typeid(T))) {
+        // A scene-object field given a resource path (text or {"asset": path}) names an object template.
+        const bool templatePath =
+            std::is_same_v<T, GameObject> && (v.is_string() || (v.is_object() && v.contains("asset")));
+        if (detail::IsSceneKind(typeid(T)) && !templatePath) {
             if (!v.is_object() || !v.contains("ref") || !v["ref"].is_string()) {
                 err = "expected an object reference {\"ref\": path}, got " + detail::JsonText(v);
                 return false;

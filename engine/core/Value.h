@@ -13,8 +13,10 @@ namespace engine {
 using Value = std::variant<std::monostate, bool, int, float, std::string>;
 
 namespace detail {
+// Answers the parameter's value type, so an operation taking `const std::string&` binds to a value that lives for
+// the whole call rather than to a temporary gone at this function's end.
 template <class P>
-P ValueAs(const Value& v) {
+std::remove_cvref_t<P> ValueAs(const Value& v) {
     using D = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<D, bool>) {
         if (auto* b = std::get_if<bool>(&v)) return *b;

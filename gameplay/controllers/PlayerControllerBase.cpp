@@ -15,6 +15,15 @@ void PlayerControllerBase::Awake() {
     if (engine::GameObject* own = GameObject()) m_animator = own->GetComponentInChildren<AnimatorBehaviour>();
 }
 
+void PlayerControllerBase::funcPause(engine::BoxPtr /*wParam*/, engine::BoxPtr /*lParam*/) {}
+
+AnimatorBehaviour* PlayerControllerBase::Animator() {
+    if (!m_gameObject) Awake();
+    if (!m_animator)
+        if (engine::GameObject* own = GameObject()) m_animator = own->AddComponent<AnimatorBehaviour>();
+    return m_animator.Get();
+}
+
 void PlayerControllerBase::Reset() {
     m_score = 0;
     InterfaceEventListener::Score(0);

@@ -1,11 +1,11 @@
 #pragma once
 /// Base of the controllers that let the player act on a ragdoll figure (push, run, swipe): an animator and a score.
-///
-/// Stand-in: the score and the reset and start hooks the stage calls; the pointer reading arrives with the player
-/// controllers.
+/// The controllers read the primary pointer (mouse button 0, which the first finger also drives) directly each
+/// frame; they stay registered touch receivers but take no dispatched touch.
 
 #include <cstdint>
 
+#include "engine/core/Box.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector3.h"
 #include "framework/input/TouchBehaviour.h"
@@ -25,6 +25,12 @@ public:
     /// Runs once: the receiver's creation, then the animator.
     void Awake() override;
 
+    /// Empty; its only use is as a key in the message queue: while one of this controller's entries waits there,
+    /// the swipe control does not count the pointer as held.
+    virtual void funcPause(engine::BoxPtr wParam, engine::BoxPtr lParam);
+
+    /// The animation wrapper: runs the creation step first when needed; adds one to the own object when none exists.
+    AnimatorBehaviour* Animator();
     /// Nothing.
     void OnStart() {}
     /// Score 0, the score label to 0, and the stage's reset hook.

@@ -1,7 +1,5 @@
 #pragma once
-/// A drag handle with a kind and the trailing switch.
-///
-/// Stand-in: see `JointHelperBehaviourBase`.
+/// A drag handle with a kind and the trailing switch; it never goes below the floor (y 0).
 
 #include <cstdint>
 #include <utility>

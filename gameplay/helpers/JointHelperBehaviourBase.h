@@ -1,8 +1,7 @@
 #pragma once
-/// A drag handle bound to one body part of a figure.
-///
-/// Stand-in: the binding to the part and the switches the figure uses; the pull of a held handle arrives with the
-/// joint helpers and dragging.
+/// A drag handle bound to one body part of a figure. Grabbing it takes the figure off gravity and makes its other
+/// handles trail their parts; each pull step draws the figure toward the handle with a strength that fades with the
+/// sideways stretch; the pull ends when released, faded out, or stretched 3 units or more to the side.
 
 #include "engine/core/Ref.h"
 #include "gameplay/helpers/HelperBehaviour.h"
@@ -10,6 +9,7 @@
 class HumanoidBehaviour;
 class JointBehaviour;
 class JointAction;
+class tagTouch;
 
 class JointHelperBehaviourBase : public HelperBehaviour {
 public:
@@ -22,7 +22,7 @@ public:
     engine::Ref<JointBehaviour> m_target;
     /// The action on the handle's object or above it.
     engine::Ref<JointAction> m_action;
-    /// The pull strength: 1 when grabbed, 0 when released.
+    /// The pull strength: 1 when grabbed, fading during the pull, 0 when released.
     float fPush = 0.0f;
     /// A factor on the pull (set on the component).
     float fWeight = 1.0f;
@@ -35,4 +35,19 @@ public:
     void ON() override;
     /// Off, with its action.
     void OFF() override;
+
+    /// Grabs the handle: the figure off gravity, its other handles trailing, full strength. The record is not used.
+    virtual void OnPush(tagTouch* touch);
+    /// One pull step of `stepTime` seconds (0 or less: the fixed step); releases instead when the strength is gone
+    /// or the handle is 3 units or more to the side of the figure.
+    virtual void OnMove(float stepTime);
+    /// Lets go: gravity back, strength 0, every handle of the figure back to rest.
+    virtual void OnRelease();
+    /// The strength is above 0.
+    virtual bool IsPush();
+
+    /// `m_target`.
+    JointBehaviour* Target() const;
+    /// Puts the action's handle at its rest place, when there is an action.
+    void Reset();
 };

@@ -1,7 +1,5 @@
 #pragma once
-/// The player's host.
-///
-/// Stand-in: adds nothing yet; the name "YOU" and the device's flag arrive with the hosts and the player.
+/// The player's host: always named "YOU", under the flag of the device's country.
 
 #include "gameplay/hosts/HostBehaviour.h"
 
@@ -9,4 +7,9 @@ class PlayerBehaviourBase : public HostBehaviour {
 public:
     /// Abstract: the player's figure carries `PlayerBehaviour`.
     ~PlayerBehaviourBase() override = 0;
+
+    /// "YOU".
+    std::string GetName() override;
+    /// The flag of the device's country ("United States" in the editor); none when no flag is found.
+    engine::render::Sprite* GetCountrySprite() override;
 };

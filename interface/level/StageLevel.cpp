@@ -20,6 +20,7 @@ void StageLevel::OnDestroy() {
     std::erase_if(Levels, [this](const engine::Ref<StageLevel>& l) { return l.Raw() == this; });
 }
 
+// Deliberate: the tutorial test stays, although no stage of this game is a tutorial.
 void StageLevel::Refresh() {
     if (GameBehaviour::IsTutorial())
         Set("TUTORIAL");

@@ -1,9 +1,6 @@
 #pragma once
-/// A label that names the current level ("LEVEL " and the level number); every live label stands in a list that the
-/// stage refreshes at its first frame.
-///
-/// Stand-in: the label list, `Refresh` and `Set`; the rest of the level label, timer and start count arrives with
-/// its Part.
+/// A label that names the current level ("LEVEL " and the level number). Every live label, shown or hidden, stands
+/// in a list that the stage refreshes at its first frame; a label also refreshes itself whenever it is shown.
 
 #include <string>
 #include <vector>

@@ -21,6 +21,7 @@ void LogoScreen::Awake() {
 void LogoScreen::Start() { StartRoutine(HideAfterShowTime()); }
 
 engine::Routine LogoScreen::HideAfterShowTime() {
+    // Real time on purpose: the logo ends even while the game's time scale is 0.
     co_await engine::Wait::Realtime(showTime);
     GameObject()->SetActive(false);
     DeactivateAction.Invoke();

@@ -1,9 +1,7 @@
 #pragma once
 /// The studio's start-up logo: shown for `showTime` seconds of real time, then hidden, with `DeactivateAction`
 /// called right after. The start-up loader stretches the time so that the logo stays until the game controller
-/// removes it.
-///
-/// For now only what the start-up flow uses: the single instance, the show time and the end of the logo.
+/// removes it. The first logo screen becomes `Instance`; a later one makes its own object inactive.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"

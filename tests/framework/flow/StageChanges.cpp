@@ -206,7 +206,7 @@ TEST_F(StageChanges, TheCallbackFormsAndTheQuitStep) {
     game->funcNextStage(engine::Box::Of(1), nullptr);  // not a bool: false
     ASSERT_TRUE(RunUntilStage(5));
 
-    EXPECT_FALSE(Preferences::HasKey("OfflineTime"));
+    Preferences::DeleteKey("OfflineTime");  // the start-up greeting stores it on a first run
     game->OnApplicationQuit();
     EXPECT_NE(Preferences::GetString("OfflineTime"), "") << "the offline clock restarts at quit";
 }
