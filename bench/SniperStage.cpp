@@ -27,7 +27,7 @@ std::vector<CharacterBehaviour*> LoadStage(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return {};
     }
-    engine::Scenes::LoadAsync("Stage05_Snipe");
+    engine::Scenes::LoadAsync("Stage09_Snipe");
     for (int i = 0; i < 30; ++i) engine::Engine::Frame();  // loaded, started, standing
     std::vector<CharacterBehaviour*> targets;
     for (const auto& entry : TargetBehaviourBase::GetTargets())

@@ -618,10 +618,10 @@ def main():
     write("templates/Figures/Humanoid.json", humanoid())
     write("Animators/Humanoid.json", animator())
     write("scenes/Stage01_Snipe.json", stage01())
-    write("scenes/Stage02_Snipe.json", stage02())
+    write("scenes/Stage07_Snipe.json", stage02())
     write("scenes/Stage03_Challenge.json", stage03())
-    write("scenes/Stage04_Snipe.json", stage04())
-    write("scenes/Stage05_Snipe.json", stage05())
+    write("scenes/Stage08_Snipe.json", stage04())
+    write("scenes/Stage09_Snipe.json", stage05())
 
 
 if __name__ == "__main__":

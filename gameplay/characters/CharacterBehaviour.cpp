@@ -62,6 +62,10 @@ void CharacterBehaviour::OnRagdoll() {
 }
 
 void CharacterBehaviour::OnDeath() {
+    // A figure carried by a moving object (a walking target) leaves it before going limp: every move of the carrier
+    // would otherwise carry the falling body parts along with it.
+    engine::Transform* own = Transform();
+    if (own && own->Parent() && !IsThePlayer()) own->SetParent(nullptr, true);
     CharacterBehaviourBase::OnDeath();
     if (TargetCounterBehaviour* counter = TargetCounterBehaviour::Get()) counter->Refresh();
     GrayOut();

@@ -22,7 +22,11 @@ void HostInfoBehaviourBase::Awake() {
 void HostInfoBehaviourBase::Start() {
     HostBehaviour* host = m_host.Get();
     if (host) {
-        if (engine::ui::Image* flag = m_flag.Get()) flag->SetSprite(host->GetCountrySprite());
+        if (engine::ui::Image* flag = m_flag.Get()) {
+            // An unknown country has no flag: an image without a sprite would show as a white box.
+            flag->SetSprite(host->GetCountrySprite());
+            flag->SetEnabled(flag->Sprite() != nullptr);
+        }
         if (engine::ui::TextGraphic* text = m_nameText.Get()) text->SetContent(host->GetName());
     }
     Follow(host ? host->GameObject()->Transform() : nullptr);

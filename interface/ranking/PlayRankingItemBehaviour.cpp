@@ -28,7 +28,10 @@ void PlayRankingItemBehaviour::Set(HostBehaviour* host) {
     m_host = host;
     // Deliberate: a host without a name tag gets a row with no flag, no name and no highlight.
     if (!host->HostInfo()) return;
-    if (engine::ui::Image* flag = m_flag.Get()) flag->SetSprite(host->GetCountrySprite());
+    if (engine::ui::Image* flag = m_flag.Get()) {
+        flag->SetSprite(host->GetCountrySprite());
+        flag->SetEnabled(flag->Sprite() != nullptr);  // no white box for an unknown country
+    }
     if (engine::ui::MeshText* name = m_name.Get()) name->SetContent(host->GetName());
     if (m_outline && host->IsPlayer()) Utility::Activate(m_outline.Get());
 }

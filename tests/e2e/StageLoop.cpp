@@ -69,7 +69,7 @@ TEST(StageLoop, StartClearAndNextStoreTheProgressAndBringUpTheSecondStage) {
     ASSERT_EQ(r.exitCode, 0) << r.log;
     EXPECT_FALSE(r.Contains("error:")) << r.log;
     EXPECT_EQ(r.Count("stage scene Stage01_Snipe (build index 3) is active"), 1) << r.log;
-    EXPECT_EQ(r.Count("stage scene Stage02_Snipe (build index 4) is active"), 1) << r.log;
+    EXPECT_EQ(r.Count("stage scene Stage02_Push (build index 4) is active"), 1) << r.log;
     const nlohmann::json prefs = ReadJson(data.Str() + "/prefs.json");
     ASSERT_TRUE(prefs.is_object()) << "no preference file written";
     EXPECT_EQ(prefs["entries"]["StageIndex"]["int"], 1);

@@ -45,6 +45,22 @@ TEST_F(TargetDeath, AHitTurnsTheFigureIntoARagdollAndDestroysItFiveSecondsLater)
     EXPECT_TRUE(TargetBehaviourBase::GetTargets().empty());
 }
 
+TEST_F(TargetDeath, AFigureShotOnAMovingCarrierFallsWhereItWasHit) {
+    Figure figure = MakeFigure({0, 0, 5});
+    engine::GameObject* carrier = engine::GameObject::Create("Carrier");
+    figure.character->Transform()->SetParent(carrier->Transform(), true);
+    Step();
+    ASSERT_TRUE(figure.character->Hit());
+    const engine::Vector3 hips = figure.bodies.front()->Transform()->Position();
+    for (int i = 0; i < 30; ++i) {
+        carrier->Transform()->SetPosition(carrier->Transform()->Position() + engine::Vector3(0.2f, 0, 0));
+        Step();
+    }
+    EXPECT_EQ(figure.character->Transform()->Parent(), nullptr);
+    EXPECT_LT(std::abs(figure.bodies.front()->Transform()->Position().x - hips.x), 1.0f)
+        << "the carrier went 6 units on; the ragdoll stays where it fell";
+}
+
 TEST_F(TargetDeath, ADeadOrInactiveTargetIsNotHitAgain) {
     Figure dead = MakeFigure({0, 0, 5});
     Figure away = MakeFigure({3, 0, 5});

@@ -77,7 +77,7 @@ TEST_P(SniperStages, EveryTargetCanBeShotAndTheLastShotClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SniperStages,
-                         testing::Values("Stage01_Snipe", "Stage02_Snipe", "Stage03_Challenge", "Stage04_Snipe",
-                                         "Stage05_Snipe"));
+                         testing::Values("Stage01_Snipe", "Stage03_Challenge", "Stage07_Snipe", "Stage08_Snipe",
+                                         "Stage09_Snipe"));
 
 } // namespace
