@@ -12,9 +12,9 @@ drawn 2 x 2 supersampled from fixed recipes, so running the tool again gives the
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngfile import png_bytes
 
 CELL = 64
 COLUMNS = 4
@@ -29,21 +29,6 @@ STAGE_SKIES = [(135, 206, 235), (255, 183, 130), (120, 144, 200), (180, 220, 255
 GROUND = (96, 150, 72)
 
 
-def png_bytes(width, height, rows):
-    """rows: from the top, each a list of (r, g, b, a) bytes."""
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for pixel in row:
-            raw += bytes(pixel)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
 
 
 def character(colour):

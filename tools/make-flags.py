@@ -16,9 +16,9 @@ import hashlib
 import json
 import os
 import re
-import struct
 import sys
-import zlib
+
+from pngfile import png_bytes
 
 WIDTH, HEIGHT = 48, 32
 PAD = 2
@@ -37,19 +37,6 @@ SKY = (92, 155, 230)
 FOLDED = {"R\u00e9union": "Reunion", "C\u00f4te d\u2019Ivoire": "Cote d\u2019Ivoire"}
 
 
-def png_bytes(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = bytearray()
-    for row in rows:
-        raw.append(0)
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
 
 
 # A design is a function (x, y) -> colour over the flag, x and y in 0..1 from the top left.

@@ -8,29 +8,16 @@ The output is deterministic; the files are checked in under content/Sprites/Snip
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngfile import png_from_raw
 
 
 def write_png(path, width, height, pixels):
     """pixels: a bytearray of RGBA rows, top row first."""
-    raw = bytearray()
-    stride = width * 4
-    for y in range(height):
-        raw.append(0)  # no filter
-        raw.extend(pixels[y * stride:(y + 1) * stride])
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + \
-        chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
-        f.write(data)
+        f.write(png_from_raw(width, height, pixels))
 
 
 def coverage(distance):

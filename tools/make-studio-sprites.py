@@ -11,28 +11,13 @@ the interface colour and running the tool again gives the same bytes. Standard l
 
 import math
 import os
-import struct
 import sys
-import zlib
+
+from pngfile import png_bytes
 
 SUPERSAMPLE = 4
 
 
-def png_bytes(width, height, pixels):
-    """pixels: rows from the top, each a list of (r, g, b, a) bytes."""
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
 
 
 def render(size, inside):

@@ -1,0 +1,30 @@
+"""The PNG writer the content generators share: 8-bit RGBA, no filter, deflate level 9 (deterministic output)."""
+
+import struct
+import zlib
+
+
+def _chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png_from_raw(width, height, rgba):
+    """rgba: width * height * 4 bytes, top row first."""
+    raw = bytearray()
+    stride = width * 4
+    for y in range(height):
+        raw.append(0)  # no filter
+        raw += rgba[y * stride:(y + 1) * stride]
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            _chunk(b"IEND", b""))
+
+
+def png_bytes(width, height, rows):
+    """rows: from the top, each a list of (r, g, b, a) byte values."""
+    rgba = bytearray()
+    for row in rows:
+        for pixel in row:
+            rgba += bytes(pixel)
+    return png_from_raw(width, height, rgba)
