@@ -114,6 +114,31 @@ TEST_F(ContentCheck, FieldsAndReferencesReadAndCopiesPointIntoTheCopy) {
     EXPECT_EQ(engine::Resources::Load<engine::GameObject>("../escape"), nullptr);
 }
 
+TEST_F(ContentCheck, AnObjectFieldGivenAPathNamesATemplateThatCopiesKeep) {
+    testsupport::TempDir dir;
+    dir.Write("content/templates/Ball.json", R"({"name": "Ball"})");
+    dir.Write("content/templates/Tower.json",
+              R"({"name": "Tower", "components": [{"type": "Linker", "fields": {"target": "Ball"}}]})");
+    engine::Resources::SetRoot(dir.Str());
+    auto* tower = engine::Resources::Load<engine::GameObject>("Tower");
+    ASSERT_NE(tower, nullptr);
+    engine::GameObject* ball = tower->GetComponent<Linker>()->target.Get();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->IsTemplate());
+    EXPECT_EQ(ball, engine::Resources::Load<engine::GameObject>("Ball"));
+    engine::GameObject* copy = engine::Instantiate(tower);
+    EXPECT_EQ(copy->GetComponent<Linker>()->target.Get(), ball) << "a template outside the copied tree is shared";
+
+    std::vector<std::shared_ptr<engine::GameObject>> roots;
+    std::string error;
+    for (const char* field : {R"("Missing")", R"({"asset": "Missing"})"}) {
+        const std::string text = std::string(R"({"objects": [{"name": "T", "components": [{"type": "Linker", )") +
+                                 R"("fields": {"target": )" + field + "}}]}]}";
+        EXPECT_FALSE(engine::Content::BuildText("scene.json", text, false, roots, error)) << field;
+        EXPECT_NE(error.find("no resource \"Missing\""), std::string::npos) << error;
+    }
+}
+
 TEST_F(ContentCheck, TemplateInstancesTakeOverridesBeforeTheirCreationSteps) {
     testsupport::TempDir dir;
     dir.Write("content/templates/Figure.json",
