@@ -86,6 +86,13 @@ bool InMask(const Camera& camera, const GameObject* object) {
     return layer >= 0 && layer < 32 && ((camera.CullingMask() >> layer) & 1u);
 }
 
+bool InsideAny(const GameObject* object, const std::vector<const GameObject*>& roots) {
+    if (roots.empty()) return false;
+    for (const Transform* t = object ? object->Transform() : nullptr; t; t = t->Parent())
+        if (std::find(roots.begin(), roots.end(), t->GameObject()) != roots.end()) return true;
+    return false;
+}
+
 std::vector<const CanvasSubmission*> CanvasesFor(const Camera* camera) {
     std::vector<const CanvasSubmission*> out;
     for (const CanvasSubmission& c : Renderer2D::SubmittedCanvases()) {
@@ -147,12 +154,17 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
             (m->RenderQueue() >= 3000 ? transparent : opaque).push_back(item);
         }
     }
+    // Particle systems inside a canvas this camera shows belong to the interface: they draw over the canvases.
+    std::vector<const GameObject*> canvasRoots;
+    for (const CanvasSubmission* c : CanvasesFor(&camera))
+        if (const GameObject* root = c->root.Get()) canvasRoots.push_back(root);
+    std::vector<DrawItem> overInterface;
     for (const ParticleSystem* ps : RenderRegistry::Get().ParticleSystems()) {
         if (!InMask(camera, ps->GameObject()) || ps->ParticleCount() == 0) continue;
         DrawItem item;
         item.particles = ps;
         item.depth = view.MultiplyPoint3x4(ps->Transform()->Position()).z;
-        transparent.push_back(item);
+        (InsideAny(ps->GameObject(), canvasRoots) ? overInterface : transparent).push_back(item);
     }
     // Opaque draws grouped by shader, then material, then mesh: fewer state changes for the same picture.
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -169,23 +181,29 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
         ++r.stats.meshDraws;
     }
     const Vector3 right = camera.Transform()->Right(), up = camera.Transform()->Up();
+    auto drawParticles = [&](const ParticleSystem& ps, bool depthTest) {
+        r.particleVertices.clear();
+        r.particleIndices.clear();
+        ps.AppendQuads(right, up, r.particleVertices, r.particleIndices);
+        TriangleOptions options;
+        options.viewProjection = viewProjection;
+        options.depthTest = depthTest;
+        backend.DrawTriangles(r.particleVertices.data(), r.particleVertices.size(), r.particleIndices.data(),
+                              r.particleIndices.size(), *ps.DrawMaterial(), nullptr, options);
+        ++r.stats.particleDraws;
+    };
     for (const DrawItem& item : transparent) {
         if (item.mesh) {
             backend.DrawMesh(*item.mesh, item.subMesh, *item.material, item.model);
             ++r.stats.meshDraws;
             continue;
         }
-        r.particleVertices.clear();
-        r.particleIndices.clear();
-        item.particles->AppendQuads(right, up, r.particleVertices, r.particleIndices);
-        TriangleOptions options;
-        options.viewProjection = viewProjection;
-        options.depthTest = true;
-        backend.DrawTriangles(r.particleVertices.data(), r.particleVertices.size(), r.particleIndices.data(),
-                              r.particleIndices.size(), *item.particles->DrawMaterial(), nullptr, options);
-        ++r.stats.particleDraws;
+        drawParticles(*item.particles, true);
     }
     DrawCanvases(&camera);
+    std::stable_sort(overInterface.begin(), overInterface.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    for (const DrawItem& item : overInterface) drawParticles(*item.particles, false);
 }
 } // namespace
 

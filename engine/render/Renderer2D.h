@@ -20,6 +20,10 @@
 #include "engine/core/math/Rect.h"
 #include "engine/render/DrawVertex.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::render {
 
 class Camera;
@@ -48,6 +52,8 @@ struct CanvasSubmission {
     /// The layer cameras cull a world canvas by.
     int layer = 5;
     int sortingOrder = 0;
+    /// The canvas's own object: particle systems below it draw over it, as part of the interface.
+    Ref<engine::GameObject> root;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<CanvasDraw> draws;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -140,6 +141,7 @@ void RenderLink::Submit(const std::vector<CanvasDrawList>& canvases) {
         s.camera = list.camera;
         s.layer = list.layer;
         s.sortingOrder = list.sortingOrder;
+        if (list.canvas) s.root = list.canvas->GameObject();
         for (const UiDrawCommand& cmd : list.commands) {
             const auto base = static_cast<std::uint32_t>(s.vertices.size());
             render::CanvasDraw draw;
