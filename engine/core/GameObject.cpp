@@ -84,6 +84,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
             if (old->Life().awoken) {
                 old->Life().destroyed = true;
                 old->MarkGone();
+                World::Get().ForgetComponent(*old);  // it is freed when `old` goes, below
             }
             if (m_activeInHierarchy && !m_isTemplate) World::Get().CreateComponent(*rect);
             t->OnParentChanged();

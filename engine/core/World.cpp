@@ -208,6 +208,12 @@ void World::CreateComponent(Component& c) {
         DeliverEnable(c);
 }
 
+void World::ForgetComponent(Component& c) {
+    for (WorldObserver* o : m_observers) o->OnComponentRemoved(c);
+    for (auto* list : {&m_created, &m_fixedList, &m_updateList, &m_lateList, &m_interfaceList, &m_startQueue})
+        list->erase(std::remove(list->begin(), list->end(), &c), list->end());
+}
+
 void World::DeliverEnable(Component& c) {
     c.Life().enabledEffective = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });

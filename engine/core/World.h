@@ -67,6 +67,9 @@ public:
     void RefreshActive(GameObject& object);
     /// The creation step of one component added to a live object (Awake, then OnEnable when due).
     void CreateComponent(Component& component);
+    /// Drops a component that leaves its object outside the destruction pass (a transform replaced by a rectangle)
+    /// from every list and tells the observers, so nothing keeps its address once it is freed.
+    void ForgetComponent(Component& component);
     void OnEnabledChanged(Component& component);
     void RunStartPhase();
     void RunFixedUpdate();

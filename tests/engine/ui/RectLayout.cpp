@@ -12,6 +12,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/World.h"
 
 namespace {
 
@@ -236,6 +237,29 @@ TEST_F(RectLayout, SizeAlongOneAxisAndInsetsFromAnEdge) {
     const auto corners = r->WorldCorners();
     EXPECT_NEAR(corners[1].y, 40.0f, 1e-4f);  // 10 below the parent's top edge at 50
     EXPECT_NEAR(corners[0].y, 10.0f, 1e-4f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RectLayout, AnInterfaceComponentOnALiveObjectReplacesItsTransformEverywhere) {
+    GameObject* g = GameObject::Create("Plain");
+    g->Transform()->SetLocalPosition({1, 2, 3});
+    Step();
+    const engine::Transform* plain = g->Transform();
+    g->AddComponent<engine::ui::Image>();
+    EXPECT_NE(g->Transform(), plain);
+    EXPECT_EQ(g->Transform()->LocalPosition(), Vector3(1, 2, 3));
+    // The world no longer lists the freed transform: the frame's broadcasts walk the created list.
+    bool listed = false, rectListed = false;
+    engine::World::Get().ForEachCreated([&](engine::Component& c) {
+        listed = listed || &c == static_cast<const engine::Component*>(plain);
+        rectListed = rectListed || &c == static_cast<engine::Component*>(g->Transform());
+    });
+    EXPECT_FALSE(listed);
+    EXPECT_TRUE(rectListed);
+    Step(2);
 }
 
 } // namespace

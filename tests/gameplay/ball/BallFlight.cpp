@@ -151,11 +151,12 @@ TEST_F(BallFlight, AYoungBallRetargetsAndTheLastDeflectorIgnoresIt) {
 TEST_F(BallFlight, ABallFlyingIntoAHostsSensorKillsItThroughThePhysics) {
     PlayerBehaviour* player = MakePlayer({-8, 0, 0});
     HostBehaviour* host = MakeHost<HostBehaviour>({0, 0, 6});  // back to the ball
+    const engine::Ref<HostBehaviour> hit = host;
     BallBehaviour* ball = MakeBall({0, 1, 0});
     ball->ON(host);
     Play();
     Step(120);
-    EXPECT_FALSE(host->isLife);
+    EXPECT_TRUE(!hit || !hit->isLife) << "dead, or already gone";
     EXPECT_FALSE(ball->Enabled());
     EXPECT_TRUE(stage->IsClear()) << "the player is the last one standing";
     EXPECT_TRUE(player->IsLife(true));

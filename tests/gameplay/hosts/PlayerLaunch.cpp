@@ -111,10 +111,11 @@ TEST_F(PlayerLaunch, AirborneAtTheCheckThePlayerMayAimAgainAndStaysAThrownFigure
 TEST_F(PlayerLaunch, ADestroyedPlayerTakesItsLandingCheckWithIt) {
     Play();
     player->OnRelease(0.0f, 1.0f);
+    const engine::Callback landing = engine::Callback::Bind<&PlayerBehaviour::CheckLanding>(player);
+    ASSERT_TRUE(MessageDispatcher::Is(landing, nullptr, nullptr));
     engine::Destroy(player->GameObject());
     Step();
-    EXPECT_FALSE(MessageDispatcher::Is(
-        engine::Callback::Bind<&PlayerBehaviour::CheckLanding>(player), nullptr, nullptr));
+    EXPECT_FALSE(MessageDispatcher::Is(landing, nullptr, nullptr));
     Step(130);
     EXPECT_FALSE(stage->IsClear());
 }

@@ -129,6 +129,7 @@ TEST_F(GuidelineAndMissile, ABlastCountsTheRadiusInclusiveExplodesOnceAndSparesT
     gptest::Figure inside = gptest::MakeFigure({2.0f, 0, 0});   // exactly 2 units
     gptest::Figure outside = gptest::MakeFigure({0, 0, -2.01f});
     engine::GameObject* object = engine::GameObject::Create("Missile");
+    const engine::Ref<engine::GameObject> missileObject = object;
     auto* missile = object->AddComponent<MissileBehaviour>();
     Play();
     missile->Explode({0, 0, 0});
@@ -139,7 +140,7 @@ TEST_F(GuidelineAndMissile, ABlastCountsTheRadiusInclusiveExplodesOnceAndSparesT
     EXPECT_TRUE(outside.character->isLife);
     EXPECT_TRUE(player->isLife);
     Step();
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(object));
+    EXPECT_FALSE(missileObject);
 }
 
 TEST_F(GuidelineAndMissile, WithoutAGuidelineTheMissileHeadsForTheOriginAndAContactExplodesIt) {

@@ -98,6 +98,7 @@ TEST_F(SettingsToggles, TheBackKeyOrTheSecondaryButtonClosesAndSaves) {
         TearDown();
         SetUp();
         engine::GameObject* view = engine::GameObject::Create("Config", true);
+        const engine::Ref<engine::GameObject> viewHandle = view;
         view->Transform()->SetParent(canvas->Transform(), false);
         ConfigVibrate* vibration = MakeOption<ConfigVibrate>(view, "Vibration", "NotVibration", true);
         auto* config = view->AddComponent<ViewConfig>();
@@ -116,7 +117,7 @@ TEST_F(SettingsToggles, TheBackKeyOrTheSecondaryButtonClosesAndSaves) {
             Step();
         }
         Step();
-        EXPECT_TRUE(view->IsGone());
+        EXPECT_FALSE(viewHandle) << "closed and destroyed";
         EXPECT_EQ(Preferences::GetInt("NotVibration", -1), 1);
         EXPECT_FALSE(DeviceManager::UseVibrate());
     }

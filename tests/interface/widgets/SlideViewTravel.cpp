@@ -46,8 +46,9 @@ TEST_F(SlideViewTravel, ItSlidesInFromItsSideAndOutToDestruction) {
     EXPECT_EQ(view->state, FadeDirection::OUT);
     Step(10);
     EXPECT_LT(rect->AnchoredPosition().x, 40.0f);
+    const engine::Ref<engine::GameObject> handle = panel;
     Step(20);
-    EXPECT_TRUE(panel->IsGone() || panel->IsPendingDestroy());
+    EXPECT_TRUE(!handle || handle->IsPendingDestroy());
 }
 
 TEST_F(SlideViewTravel, AnInDuringTheSlideOutBringsItBackWithoutDestruction) {
