@@ -10,27 +10,17 @@ targets. The output is deterministic and checked in; edit this file and run it a
 
 import copy
 import importlib.util
-import json
 import math
 import os
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "content")
 
 _spec = importlib.util.spec_from_file_location("sniper_stages", os.path.join(HERE, "make-sniper-stages.py"))
 sniper = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(sniper)
 
-obj, comp, r, rect, ui = sniper.obj, sniper.comp, sniper.r, sniper.rect, sniper.ui
-
-
-def write(relative, data):
-    path = os.path.join(ROOT, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+# The sniper tool reads the same command line, so its writer lands in the same content folder.
+obj, comp, r, rect, ui, write = sniper.obj, sniper.comp, sniper.r, sniper.rect, sniper.ui, sniper.write
 
 
 # --- materials -------------------------------------------------------------------------------------------------

@@ -29,8 +29,6 @@ STAGE_SKIES = [(135, 206, 235), (255, 183, 130), (120, 144, 200), (180, 220, 255
 GROUND = (96, 150, 72)
 
 
-
-
 def character(colour):
     """Colour at (x, y) of a cell, from its top left, or None."""
 

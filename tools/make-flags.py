@@ -37,8 +37,6 @@ SKY = (92, 155, 230)
 FOLDED = {"R\u00e9union": "Reunion", "C\u00f4te d\u2019Ivoire": "Cote d\u2019Ivoire"}
 
 
-
-
 # A design is a function (x, y) -> colour over the flag, x and y in 0..1 from the top left.
 def horizontal(*colours):
     return lambda x, y: colours[min(int(y * len(colours)), len(colours) - 1)]

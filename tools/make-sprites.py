@@ -14,29 +14,7 @@ import math
 import os
 import sys
 
-from pngfile import png_bytes
-
-SUPERSAMPLE = 4
-
-
-
-
-def render(width, height, inside, colour=(255, 255, 255)):
-    """A picture whose coverage at a point (x, y in pixels from the top left) is 1 where `inside(x, y)` holds."""
-    rows = []
-    step = 1.0 / SUPERSAMPLE
-    for py in range(height):
-        row = []
-        for px in range(width):
-            hits = 0
-            for sy in range(SUPERSAMPLE):
-                for sx in range(SUPERSAMPLE):
-                    if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step):
-                        hits += 1
-            alpha = round(255 * hits / (SUPERSAMPLE * SUPERSAMPLE))
-            row.append((colour[0], colour[1], colour[2], alpha) if alpha else (0, 0, 0, 0))
-        rows.append(row)
-    return rows
+from pngfile import png_bytes, render
 
 
 def rounded_rect(width, height, radius):

@@ -13,28 +13,7 @@ import math
 import os
 import sys
 
-from pngfile import png_bytes
-
-SUPERSAMPLE = 4
-
-
-
-
-def render(size, inside):
-    rows = []
-    step = 1.0 / SUPERSAMPLE
-    for py in range(size):
-        row = []
-        for px in range(size):
-            hits = 0
-            for sy in range(SUPERSAMPLE):
-                for sx in range(SUPERSAMPLE):
-                    if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step):
-                        hits += 1
-            alpha = round(255 * hits / (SUPERSAMPLE * SUPERSAMPLE))
-            row.append((255, 255, 255, alpha) if alpha else (0, 0, 0, 0))
-        rows.append(row)
-    return rows
+from pngfile import png_bytes, render
 
 
 def star_polygon(cx, cy, outer, inner):
@@ -59,13 +38,13 @@ def in_polygon(points, x, y):
 
 def star(size):
     shape = star_polygon(size / 2, size * 0.53, size * 0.47, size * 0.2)
-    return render(size, lambda x, y: in_polygon(shape, x, y))
+    return render(size, size, lambda x, y: in_polygon(shape, x, y))
 
 
 def star_outline(size, width):
     outer = star_polygon(size / 2, size * 0.53, size * 0.47, size * 0.2)
     inner = star_polygon(size / 2, size * 0.53, size * 0.47 - width * 1.9, size * 0.2 - width * 0.9)
-    return render(size, lambda x, y: in_polygon(outer, x, y) and not in_polygon(inner, x, y))
+    return render(size, size, lambda x, y: in_polygon(outer, x, y) and not in_polygon(inner, x, y))
 
 
 def speaker(x, y, size):
@@ -88,7 +67,7 @@ def sound_on(size):
             return False
         return 20 * s <= d <= 28 * s or 36 * s <= d <= 44 * s
 
-    return render(size, inside)
+    return render(size, size, inside)
 
 
 def sound_off(size):
@@ -103,7 +82,7 @@ def sound_off(size):
             return False
         return abs(u - v) <= 5 * s or abs(u + v) <= 5 * s
 
-    return render(size, inside)
+    return render(size, size, inside)
 
 
 def main():

@@ -1,4 +1,5 @@
-"""The PNG writer the content generators share: 8-bit RGBA, no filter, deflate level 9 (deterministic output)."""
+"""What the sprite generators share: the PNG writer (8-bit RGBA, no filter, deflate level 9, so the output is
+deterministic) and the supersampled coverage of a shape."""
 
 import struct
 import zlib
@@ -28,3 +29,24 @@ def png_bytes(width, height, rows):
         for pixel in row:
             rgba += bytes(pixel)
     return png_from_raw(width, height, rgba)
+
+
+SUPERSAMPLE = 4
+
+
+def render(width, height, inside, colour=(255, 255, 255)):
+    """A picture whose coverage at a point (x, y in pixels from the top left) is 1 where `inside(x, y)` holds."""
+    rows = []
+    step = 1.0 / SUPERSAMPLE
+    for py in range(height):
+        row = []
+        for px in range(width):
+            hits = 0
+            for sy in range(SUPERSAMPLE):
+                for sx in range(SUPERSAMPLE):
+                    if inside(px + (sx + 0.5) * step, py + (sy + 0.5) * step):
+                        hits += 1
+            alpha = round(255 * hits / (SUPERSAMPLE * SUPERSAMPLE))
+            row.append((colour[0], colour[1], colour[2], alpha) if alpha else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
