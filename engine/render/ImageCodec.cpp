@@ -129,20 +129,21 @@ std::vector<std::uint8_t> EncodePng(const ImageData& image) {
         return {};
     }
 
-    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    auto put32 = [&file](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) file.push_back(static_cast<std::uint8_t>(v >> shift));
+    // Big-endian 32-bit words, as every PNG length, size and checksum is written.
+    auto put32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
     };
+    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     auto chunk = [&](const char* type, const std::uint8_t* data, std::size_t size) {
-        put32(static_cast<std::uint32_t>(size));
+        put32(file, static_cast<std::uint32_t>(size));
         const std::size_t start = file.size();
         file.insert(file.end(), type, type + 4);
         if (size > 0) file.insert(file.end(), data, data + size);
-        put32(static_cast<std::uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
+        put32(file, static_cast<std::uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
     };
     std::vector<std::uint8_t> header;
-    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(image.width >> shift));
-    for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(image.height >> shift));
+    put32(header, static_cast<std::uint32_t>(image.width));
+    put32(header, static_cast<std::uint32_t>(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, adaptive filters, no interlace
     file.reserve(packed.size() + 64);
     chunk("IHDR", header.data(), header.size());

@@ -114,9 +114,9 @@ std::vector<const CanvasSubmission*> CanvasesFor(const Camera* camera) {
     return out;
 }
 
-void DrawCanvases(Camera* camera) {
+void DrawCanvases(Camera* camera, const std::vector<const CanvasSubmission*>& canvases) {
     Renderer2D::SetDrawingAllowed(true);
-    for (const CanvasSubmission* c : CanvasesFor(camera)) Renderer2D::Draw(*c, camera);
+    for (const CanvasSubmission* c : canvases) Renderer2D::Draw(*c, camera);
     if (camera) RenderHooks::RunAfterCamera(*camera);
     else RenderHooks::RunOverlay();
     Renderer2D::SetDrawingAllowed(false);
@@ -155,8 +155,9 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
         }
     }
     // Particle systems inside a canvas this camera shows belong to the interface: they draw over the canvases.
+    const std::vector<const CanvasSubmission*> canvases = CanvasesFor(&camera);
     std::vector<const GameObject*> canvasRoots;
-    for (const CanvasSubmission* c : CanvasesFor(&camera))
+    for (const CanvasSubmission* c : canvases)
         if (const GameObject* root = c->root.Get()) canvasRoots.push_back(root);
     std::vector<DrawItem> overInterface;
     for (const ParticleSystem* ps : RenderRegistry::Get().ParticleSystems()) {
@@ -200,7 +201,7 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
         }
         drawParticles(*item.particles, true);
     }
-    DrawCanvases(&camera);
+    DrawCanvases(&camera, canvases);
     std::stable_sort(overInterface.begin(), overInterface.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
     for (const DrawItem& item : overInterface) drawParticles(*item.particles, false);
@@ -273,7 +274,7 @@ void RenderSystem::Render() {
         ++r.stats.cameras;
     }
     backend.SetTarget(nullptr, PixelRect{0, 0, width, height});
-    DrawCanvases(nullptr);
+    DrawCanvases(nullptr, CanvasesFor(nullptr));
     Renderer2D::EndFrame();
     r.stats.canvasDraws = Renderer2D::LastFrameDrawCount();
     r.lastStats = r.stats;
