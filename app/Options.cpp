@@ -23,7 +23,11 @@ std::string FindRoot(const std::string& given, const char* argv0) {
     if (!exe.empty()) {
         const fs::path dir = exe.parent_path();
         if (HasContent(dir)) return dir.string();
-        if (HasContent(dir / ".." / "share" / "scopeshot")) return (dir / ".." / "share" / "scopeshot").string();
+#ifdef SCOPESHOT_DATA_FROM_BIN
+        // The installed layout: bin/scopeshot beside share/scopeshot/{content,data}.
+        const fs::path installed = (dir / SCOPESHOT_DATA_FROM_BIN).lexically_normal();
+        if (HasContent(installed)) return installed.string();
+#endif
     }
     return SCOPESHOT_SOURCE_DIR;
 }

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev
-  libpugixml-dev nlohmann-json3-dev libstb-dev libcli11-dev zlib1g-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev nlohmann-json3-dev libstb-dev libcli11-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang
   fonts-dejavu-core libegl1 libgl1-mesa-dri libegl-mesa0
-  xdg-utils
+  xdg-utils desktop-file-utils
+  xvfb xauth xdotool
 )
 
 missing=()
