@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <string>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/util/PlatformUtility.h"
 #include "framework/xml/XmlUtility.h"
 
@@ -30,6 +32,18 @@ E ByName(std::string_view text, const char* const (&names)[N]) {
     return E::NOTHING;
 }
 
+const char* OutcomeName(engine::platform::WebRequest::Outcome outcome) {
+    using Outcome = engine::platform::WebRequest::Outcome;
+    switch (outcome) {
+    case Outcome::InProgress: return "InProgress";
+    case Outcome::Success: return "Success";
+    case Outcome::ConnectionError: return "ConnectionError";
+    case Outcome::ProtocolError: return "ProtocolError";
+    case Outcome::DataError: return "DataError";
+    }
+    return "UnknownError";
+}
+
 } // namespace
 
 AssetType CAssets::TypeByName(std::string_view text) { return ByName<AssetType>(text, kTypeNames); }
@@ -39,16 +53,17 @@ AssetCategory CAssets::CategoryByName(std::string_view text) { return ByName<Ass
 void CAssets::Load() { StartRoutine(LoadRoutine()); }
 
 engine::Routine CAssets::LoadRoutine() {
-    // The platform has no web request; the shipped file is read directly, in a later frame as a request would
-    // complete, and a failure is reported the way a request reports it.
-    const std::string path = PlatformUtility::StreamingAssetsPath("Assets.xml");
-    co_await engine::Wait::NextFrame();
-    const std::optional<std::string> text = engine::platform::Files::ReadAllText(path);
-    if (!text) {
-        engine::Log::Error("CAssets: ConnectionError: cannot read " + path);
+    // The engine's request answers local paths only, so the shipped file arrives as a download would: in a later
+    // frame, and with the request's own failure when it cannot be read.
+    const std::shared_ptr<engine::platform::WebRequest> request =
+        engine::platform::WebRequest::Get(PlatformUtility::StreamingAssetsPath("Assets.xml"));
+    co_await request->Send();
+    if (request->Result() != engine::platform::WebRequest::Outcome::Success) {
+        engine::Log::Error("CAssets: " + std::string(OutcomeName(request->Result())) + ": " + request->Error() + " (" +
+                           request->Url() + ")");
         co_return;
     }
-    Parse(*text);
+    Parse(request->Text());
 }
 
 void CAssets::Parse(const std::string& text) {

@@ -174,14 +174,15 @@ std::int32_t GameBehaviour::GetEndLevelIndex() { return GetEndStageIndex(); }
 std::int32_t GameBehaviour::GetEndStageNumber() { return GetEndStageIndex() + 1; }
 std::int32_t GameBehaviour::GetEndLevelNumber() { return GetEndStageNumber(); }
 std::int32_t GameBehaviour::GetStageIndex(bool wrap) { return Wrapped(stageIndex, wrap); }
-std::int32_t GameBehaviour::GetStageNumber(bool wrap) { return GetStageIndex(wrap) + 1; }
+// The numbers stop at the top with the saturated index instead of wrapping to a negative level.
+std::int32_t GameBehaviour::GetStageNumber(bool wrap) { return Incremented(GetStageIndex(wrap)); }
 std::int32_t GameBehaviour::GetLevelIndex(bool wrap) { return GetStageIndex(wrap); }
 std::int32_t GameBehaviour::GetCombineLevelIndex(bool wrap) { return GetStageIndex(wrap); }
 std::int32_t GameBehaviour::GetLevelNumber(bool wrap) { return GetStageNumber(wrap); }
 std::int32_t GameBehaviour::GetCombineLevelNumber(bool wrap) { return GetStageNumber(wrap); }
 std::int32_t GameBehaviour::GetAnalyLevelNumber(bool wrap) { return GetStageNumber(wrap); }
 std::int32_t GameBehaviour::GetChallengeIndex(bool wrap) { return Wrapped(challengeIndex, wrap); }
-std::int32_t GameBehaviour::GetChallengeNumber(bool wrap) { return GetChallengeIndex(wrap) + 1; }
+std::int32_t GameBehaviour::GetChallengeNumber(bool wrap) { return Incremented(GetChallengeIndex(wrap)); }
 std::int32_t GameBehaviour::GetEndChallengeIndex() { return 1; }
 engine::Scene GameBehaviour::GetCurrentStageScene() { return currentStageScene; }
 void GameBehaviour::SetCurrentScene(engine::Scene scene) { currentStageScene = scene; }

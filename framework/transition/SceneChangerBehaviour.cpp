@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/math/Rect.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,8 @@ void SceneChangerBehaviour::OFF() { SetEnabled(true); }
 
 void SceneChangerBehaviour::OnInterfacePass() {
     engine::ui::RawImage* image = m_image.Get();
-    if (!image || image->Texture()) return;
+    if (!image || m_captured || image->Texture()) return;
+    m_captured = true;
 
     if (engine::ui::RectTransform* rect = Transform()) {
         rect->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Horizontal, ScreenScale::CanvasWidth());
@@ -56,6 +58,8 @@ void SceneChangerBehaviour::OnInterfacePass() {
         capture->ReadPixels(engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0);
         capture->Apply();
         m_capture = capture;
+    } else {
+        engine::Log::Warning("transition overlay: the screen could not be captured; the change runs behind white");
     }
     image->SetTexture(capture);
     image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -67,8 +71,9 @@ void SceneChangerBehaviour::OnInterfacePass() {
 }
 
 void SceneChangerBehaviour::Update() {
+    // A failed capture still fades and leaves: the change must not stay covered for good.
     engine::ui::RawImage* image = m_image.Get();
-    if (image && image->Texture()) FadeOut();
+    if (image && (m_captured || image->Texture())) FadeOut();
 }
 
 void SceneChangerBehaviour::OnDestroy() {

@@ -39,8 +39,9 @@ public:
     void OFF();
 
     /// The capture, in the interface pass while enabled, once: only while the image exists and shows no texture yet.
+    /// When no texture can be made the image shows plain white and the target still runs.
     void OnInterfacePass() override;
-    /// The fade step: `FadeOut` while enabled and the image shows a texture.
+    /// The fade step: `FadeOut` while enabled and the capture has run (with or without a texture).
     void Update() override;
     /// The destruction step: frees the capture texture.
     void OnDestroy() override;
@@ -56,4 +57,6 @@ protected:
 
 private:
     engine::Ref<engine::render::Texture2D> m_capture;
+    // Set by the capture pass whether or not a texture could be made: it runs once, and the fade needs no texture.
+    bool m_captured = false;
 };

@@ -58,7 +58,7 @@ void SwipePlayerControllerBase::FixedUpdate() {
     if (!own) return;
     const float step = engine::Time::FixedDeltaTime();
     if (IsOver()) {
-        own->SetLocalRotation(engine::Quaternion::Slerp(own->LocalRotation(), engine::Quaternion::Identity(), step));
+        own->SetLocalRotation(engine::Quaternion::Lerp(own->LocalRotation(), engine::Quaternion::Identity(), step));
         return;
     }
     const engine::Vector2 d(vCurrent.x - vPress.x, vCurrent.y - vPress.y);
@@ -77,7 +77,7 @@ void SwipePlayerControllerBase::FixedUpdate() {
         own->LookAt(engine::Vector3(here.x + d.x, here.y, here.z + d.y), engine::Vector3::Up());
     } else {
         own->SetLocalRotation(
-            engine::Quaternion::Slerp(own->LocalRotation(), engine::Quaternion::Identity(), step * 3.0f));
+            engine::Quaternion::Lerp(own->LocalRotation(), engine::Quaternion::Identity(), step * 3.0f));
     }
     vLastPosition = own->Position();
     StopPhysics();

@@ -20,13 +20,17 @@
 
 namespace {
 engine::Callback Opening() { return engine::Callback::Static<&ViewFinish::funcON>(); }
-
-// With no live stage there is nothing to count: the view shows 0.
-std::int32_t StageScore() {
-    StageBehaviour* stage = StageBehaviour::Get();
-    return stage ? stage->GetScore() : 0;
-}
 } // namespace
+
+std::int32_t ViewFinish::StageScore() {
+    if (StageBehaviour* stage = StageBehaviour::Get()) return stage->GetScore();
+    // With no live stage there is nothing to count: the view shows 0.
+    if (!m_noStageLogged) {
+        m_noStageLogged = true;
+        engine::Log::Warning("ViewFinish: no live stage; the score shows 0");
+    }
+    return 0;
+}
 
 void ViewFinish::ON(float delay) {
     if (delay > 0.0f) {

@@ -42,4 +42,9 @@ public:
     void Update() override;
     /// The base hook, then clears the instance when it holds this view.
     void OnDestroy() override;
+
+private:
+    /// The live stage's score; 0 without a live stage, logged once for this view.
+    std::int32_t StageScore();
+    bool m_noStageLogged = false;
 };

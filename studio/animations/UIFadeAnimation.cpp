@@ -26,7 +26,11 @@ engine::ui::CanvasGroup* UIFadeAnimation::Group() {
 
 engine::Routine UIFadeAnimation::AnimateRoutine(bool reverse, bool fromCurState, engine::Action<> endAction) {
     engine::ui::CanvasGroup* group = Group();
-    if (!group) co_return;
+    if (!group) {
+        // Nothing can fade, but a counted run still ends as a finished one does (`animating` stays set, as ever).
+        if (repeatNum != 0 && endAction) endAction();
+        co_return;
+    }
     float start = startFromTransparent ? 0.0f : fadeOutValue;
     float end = startFromTransparent ? fadeOutValue : 0.0f;
     if (reverse) std::swap(start, end);

@@ -29,6 +29,12 @@ void UIMoveAnimation::SetMoveDirection(bool moveToRight) {
     deltaPos.x = moveToRight ? std::fabs(deltaPos.x) : -std::fabs(deltaPos.x);
 }
 
+void UIMoveAnimation::EndWithoutRect(const engine::Action<>& endAction) {
+    // Nothing can move, but the run still ends as a finished one does, so whoever waits on it goes on.
+    engine::Log::Warning("UIMoveAnimation: no rectangle on " + GameObject()->Name() + "; the run ends at once");
+    FinishRun(endAction);
+}
+
 bool UIMoveAnimation::CheckInitState() {
     engine::ui::RectTransform* rect = rectTrans.Get();
     return rect && (rect->AnchoredPosition() - m_initPos).SqrMagnitude() < 9.9999994e-11f;
@@ -36,7 +42,10 @@ bool UIMoveAnimation::CheckInitState() {
 
 engine::Routine UIMoveAnimation::AnimateRoutine(bool reverse, bool fromCurState, engine::Action<> endAction) {
     engine::ui::RectTransform* rect = rectTrans.Get();
-    if (!rect) co_return;
+    if (!rect) {
+        EndWithoutRect(endAction);
+        co_return;
+    }
     engine::Vector2 from = moveToInitPos ? m_initPos - deltaPos : m_initPos;
     engine::Vector2 to = from + deltaPos;
     engine::Vector2 delta = deltaPos;
@@ -73,7 +82,10 @@ void UIMoveAnimation::StartAnimationWithAdditionalCurve(bool xAxis, const engine
 
 engine::Routine UIMoveAnimation::TwoCurveRoutine(bool xAxis, engine::Curve axisCurve, engine::Action<> endAction) {
     engine::ui::RectTransform* rect = rectTrans.Get();
-    if (!rect) co_return;
+    if (!rect) {
+        EndWithoutRect(endAction);
+        co_return;
+    }
     if (delayTime != 0.0f) {
         co_await DelayWait();
         Transform()->SetLocalScale(m_initScale);

@@ -47,6 +47,7 @@ public:
 
 private:
     engine::Routine TwoCurveRoutine(bool xAxis, engine::Curve axisCurve, engine::Action<> endAction);
+    void EndWithoutRect(const engine::Action<>& endAction);
     engine::Vector2 m_initPos;
     engine::Vector3 m_initScale = engine::Vector3::One();
 };

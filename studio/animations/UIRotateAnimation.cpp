@@ -17,9 +17,12 @@ bool UIRotateAnimation::CheckInitState() { return Transform()->LocalEulerAngles(
 engine::Routine UIRotateAnimation::AnimateRoutine(bool /*reverse*/, bool fromCurState, engine::Action<> endAction) {
     engine::Transform* t = Transform();
     if (delayTime != 0.0f) {
+        // Every delayed run gives back the scale it found, hidden meanwhile or not.
+        const engine::Vector3 saved = t->LocalScale();
         if (hideUntilDelay) HideForDelay();
         co_await DelayWait();
-        RevealAfterDelay();
+        EndHide();
+        t->SetLocalScale(saved);
     }
     float angle = fromCurState ? t->LocalEulerAngles().z : initAngleZ;
     float elapsed = 0.0f;

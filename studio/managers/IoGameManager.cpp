@@ -198,6 +198,8 @@ std::vector<std::string> IoGameManager::LoadEnglishNamesInRow(std::string_view t
     for (const std::string& line : Lines(text)) {
         std::string first = line.substr(0, line.find('\t'));
         if (first.empty()) break;
+        // Names end up in rich text (name tags, ranking rows, the death alert): data must not carry markup.
+        std::erase_if(first, [](char c) { return c == '<' || c == '>'; });
         names.push_back(std::move(first));
     }
     return names;

@@ -79,7 +79,8 @@ public:
     void LoadDataFromLocal();
     /// Every line one entry, unchanged; empty lines (and the piece after a final line break) too.
     static std::vector<std::string> LoadCountryNames(std::string_view text);
-    /// The first tab-separated column of each line, up to the first line whose first column is empty.
+    /// The first tab-separated column of each line, up to the first line whose first column is empty; "<" and ">"
+    /// are taken out of each name.
     static std::vector<std::string> LoadEnglishNamesInRow(std::string_view text);
 
     /// Forgets the unused-index lists of this run, as a new run would (tests).

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/FieldInfo.h"
 #include "engine/core/FieldInfoImpl.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
@@ -106,8 +107,8 @@ void SoundManager::PlayLoop(int clipIndex, float time) {
             break;
         }
     if (!source) {
-        // A fresh child source with the first loop source's settings: copying the first source's object would copy
-        // the manager too when both share one object.
+        // A copy of the first loop source's component, every registered setting included, on a fresh child: copying
+        // the first source's object would copy the manager too when both share one object.
         engine::audio::AudioSource* first =
             AudioSourceSet.LoopList.empty() ? nullptr : AudioSourceSet.LoopList.front().Get();
         engine::GameObject* holder =
@@ -115,10 +116,12 @@ void SoundManager::PlayLoop(int clipIndex, float time) {
         holder->Transform()->SetParent(live->Transform(), false);
         source = holder->AddComponent<engine::audio::AudioSource>();
         if (!source) return;
-        source->SetPlayOnAwake(false);
         if (first) {
-            source->SetVolume(first->Volume());
-            source->SetMute(first->Mute());
+            engine::CopyContext context;
+            for (const engine::FieldInfo* field : engine::ComponentType::Of<engine::audio::AudioSource>().AllFields())
+                field->copy(first, source, context);
+        } else {
+            source->SetPlayOnAwake(false);
         }
         AudioSourceSet.LoopList.emplace_back(source);
     }

@@ -11,6 +11,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/assets/CAssets.h"
 #include "framework/flow/GameBehaviour.h"
 #include "support/EngineTest.h"
@@ -221,10 +222,12 @@ protected:
     }
 };
 
-TEST_F(CatalogLoading, TheLoadReadsTheShippedDataFolderInALaterFrame) {
+TEST_F(CatalogLoading, TheLoadGoesThroughTheEnginesRequestAndReadsTheShippedDataFolderInALaterFrame) {
     CAssets* assets = LoadFrom(kFixture);
     EXPECT_EQ(assets->Count(AssetType::NOTHING), 0);
+    EXPECT_EQ(engine::platform::WebRequest::PendingCount(), 1u) << "the file is asked for as a request";
     Step(2);
+    EXPECT_EQ(engine::platform::WebRequest::PendingCount(), 0u);
     EXPECT_EQ(assets->Count(AssetType::NOTHING), 8);
 }
 
@@ -234,7 +237,7 @@ TEST_F(CatalogLoading, AMissingOrDamagedFileIsLoggedAndLeavesTheCatalogEmpty) {
         const char* text;
         const char* line;
     };
-    for (const Case c : {Case{"missing", nullptr, "ConnectionError"},
+    for (const Case c : {Case{"missing", nullptr, "ConnectionError: file not found"},
                          Case{"damaged", "<Assets><asset type=", "malformed XML"}}) {
         SCOPED_TRACE(c.name);
         engine::Log::Capture log;

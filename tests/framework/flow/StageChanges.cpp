@@ -179,6 +179,18 @@ TEST_F(StageChanges, TheIndicesSaturateAndOnlyTheForwardStepsAreStored) {
     game->NextStage(false);
     EXPECT_EQ(GameBehaviour::stageIndex, std::numeric_limits<std::int32_t>::max()) << "no overflow";
     EXPECT_EQ(Preferences::GetInt("StageIndex"), std::numeric_limits<std::int32_t>::max());
+    // The level numbers shown and asked (label, weekly reward, events) stop at the top too, never negative.
+    for (bool wrap : {false, true}) {
+        EXPECT_GT(GameBehaviour::GetStageNumber(wrap), 0) << wrap;
+        EXPECT_GT(GameBehaviour::GetCombineLevelNumber(wrap), 0) << wrap;
+    }
+    EXPECT_EQ(GameBehaviour::GetCombineLevelNumber(false), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(GameBehaviour::GetLevelNumber(false), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(GameBehaviour::GetAnalyLevelNumber(false), std::numeric_limits<std::int32_t>::max());
+    const std::int32_t challengeBefore = GameBehaviour::challengeIndex;
+    GameBehaviour::challengeIndex = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(GameBehaviour::GetChallengeNumber(false), std::numeric_limits<std::int32_t>::max());
+    GameBehaviour::challengeIndex = challengeBefore;
     Step(40);
 
     GameBehaviour::stageIndex = 3;
@@ -196,6 +208,21 @@ TEST_F(StageChanges, TheIndicesSaturateAndOnlyTheForwardStepsAreStored) {
     EXPECT_EQ(GameBehaviour::challengeIndex, 1);
     EXPECT_EQ(Preferences::GetInt("ChallengeIndex"), 1);
     ASSERT_TRUE(RunUntilStage(3)) << "then the current stage, not the challenge";
+}
+
+TEST_F(StageChanges, UnloadingTheCurrentStageLeavesItsHandleAndChangesNothingElse) {
+    StartGame();
+    const engine::Scene stage = GameBehaviour::currentStageScene;
+    game->CurrentStageUnload();
+    Step(3);
+    EXPECT_FALSE(stage.IsLoaded());
+    EXPECT_EQ(OpenScenes(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(GameBehaviour::currentStageScene, stage) << "the handle stays";
+    EXPECT_EQ(Overlays(), 0u) << "no transition";
+    EXPECT_TRUE(InputState::enabled);
+    game->CurrentStageUnload();  // nothing loaded: nothing to do
+    Step(3);
+    EXPECT_EQ(OpenScenes(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(StageChanges, TheCallbackFormsAndTheQuitStep) {

@@ -90,6 +90,30 @@ TEST_F(SceneTransition, TheOverlayCapturesInTheNextInterfacePassAndThenCallsBack
     EXPECT_EQ(overlay->Image()->Color().a, 1.0f);
 }
 
+TEST_F(SceneTransition, WithoutACaptureTextureTheChangeStillRunsAndTheOverlayFadesAndLeaves) {
+    // A screen too large for a texture: the capture cannot be made.
+    engine::platform::Screen::SetSize(20000, 20000);
+    PlayRootWithCanvas();
+    engine::Log::Capture log;
+    SceneChanger::Begin(probe->A(), nullptr, nullptr);
+    const engine::Ref<CaptureSceneChanger> overlay = Current();
+    ASSERT_TRUE(overlay);
+    Step();
+    EXPECT_EQ(Names(calls), (std::vector<std::string>{"A@1"})) << "the target runs without a capture";
+    EXPECT_EQ(overlay->Image()->Texture(), nullptr);
+    EXPECT_EQ(log.Count("could not be captured"), 1u);
+    EXPECT_FALSE(overlay->Enabled());
+
+    SceneChanger::End();
+    Step(3);
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(calls.size(), 1u) << "enabled again, it does not capture nor run its target a second time";
+    EXPECT_LT(overlay->Image()->Color().a, 1.0f) << "it fades";
+    Step(20);
+    EXPECT_FALSE(overlay) << "and leaves the screen";
+    EXPECT_EQ(SceneChanger::Current(), nullptr);
+}
+
 TEST_F(SceneTransition, ARequestWhileAnOverlayIsCurrentIsDroppedWithItsCallback) {
     PlayRootWithCanvas();
     SceneChanger::Begin(probe->A(), nullptr, nullptr);

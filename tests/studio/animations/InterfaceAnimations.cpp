@@ -164,6 +164,53 @@ TEST_F(InterfaceAnimations, ARestartOrADeactivationDuringAHiddenDelayNeverLeaves
     ExpectNear(Scale(move), {2, 2, 2});
 }
 
+TEST_F(InterfaceAnimations, EveryDelayedTurnGivesBackTheScaleItFoundHiddenOrNot) {
+    for (bool hide : {false, true}) {
+        SCOPED_TRACE(hide);
+        auto* rotate = Make<UIRotateAnimation>([hide](UIRotateAnimation& r) {
+            r.rotateSpeed = 90;
+            r.animTime = 0.5f;
+            r.delayTime = 0.5f;
+            r.hideUntilDelay = hide;
+        }, {3, 3, 3});
+        rotate->StartAnimation(true);  // reversed runs hide too
+        Step(10);
+        ExpectNear(Scale(rotate), hide ? Vector3{0, 0, 0} : Vector3{3, 3, 3});
+        rotate->Transform()->SetLocalScale({5, 5, 5});  // something else scales the element meanwhile
+        Step(25);
+        ExpectNear(Scale(rotate), {3, 3, 3});
+    }
+}
+
+TEST_F(InterfaceAnimations, ARunWithoutItsRectangleOrGroupEndsAsAFinishedRunDoes) {
+    int ended = 0;
+    auto* move = Make<UIMoveAnimation>([](UIMoveAnimation& m) {
+        m.deltaPos = {100, 0};
+        m.animTime = 0.5f;
+    });
+    move->rectTrans = nullptr;
+    move->StartAnimation(false, false, [&ended] { ++ended; });
+    Step();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(move->animating);
+    move->StartAnimationWithAdditionalCurve(true, engine::Curve(), [&ended] { ++ended; });
+    Step();
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(move->animating);
+
+    // A counted fade ends with its action; `animating` stays set as after any fade.
+    for (int repeats : {0, 2}) {
+        int faded = 0;
+        auto* fade = Make<UIFadeAnimation>([repeats](UIFadeAnimation& f) {
+            f.animTime = 0.5f;
+            f.repeatNum = repeats;
+        });
+        fade->StartAnimation(false, false, [&faded] { ++faded; });
+        Step(120);
+        EXPECT_EQ(faded, repeats == 0 ? 0 : 1) << repeats;
+    }
+}
+
 TEST_F(InterfaceAnimations, AMoveRunsFromItsInitialPositionAndTheTwoCurveRunEasesOneAxisOnItsOwn) {
     auto* move = Make<UIMoveAnimation>([](UIMoveAnimation& m) {
         m.moveToInitPos = true;

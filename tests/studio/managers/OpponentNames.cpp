@@ -53,6 +53,9 @@ TEST_F(OpponentNames, TextFormats) {
     EXPECT_EQ(IoGameManager::LoadCountryNames("Chad"), (std::vector<std::string>{"Chad"}));
     EXPECT_EQ(IoGameManager::LoadEnglishNamesInRow("Ann\tx\r\nBob\n\nCarl"), (std::vector<std::string>{"Ann", "Bob"}));
     EXPECT_EQ(IoGameManager::LoadEnglishNamesInRow("\tnothing\nDan"), std::vector<std::string>{});
+    // Markup never leaves the loader: the brackets go, the rest of the name stays, and the list goes on.
+    EXPECT_EQ(IoGameManager::LoadEnglishNamesInRow("<color=red>Ann</color>\tx\n<>\nB<o>b"),
+              (std::vector<std::string>{"color=redAnn/color", "", "Bob"}));
 }
 
 TEST_F(OpponentNames, UsedIndicesAreRememberedUntilTheWholeListWasUsed) {

@@ -139,6 +139,26 @@ TEST_F(SoundManagerState, LoopSourcesGrowOnlyWhileAllAreBusy) {
     EXPECT_TRUE(second->IsPlaying());
 }
 
+TEST_F(SoundManagerState, AnAddedLoopSourceTakesEverySettingOfTheFirstOne) {
+    MakeManager();
+    AddClip("music");
+    AddClip("wind");
+    engine::audio::AudioSource* first = SoundManager::AudioSourceSet.LoopList[0].Get();
+    first->SetVolume(0.25f);
+    first->SetMute(true);
+    first->SetPlayOnAwake(false);
+    SoundManager::PlayLoop("music");
+    SoundManager::PlayLoop("wind");
+    ASSERT_EQ(SoundManager::AudioSourceSet.LoopList.size(), 2u);
+    engine::audio::AudioSource* added = SoundManager::AudioSourceSet.LoopList[1].Get();
+    EXPECT_FLOAT_EQ(added->Volume(), 0.25f);
+    EXPECT_TRUE(added->Mute());
+    EXPECT_FALSE(added->PlayOnAwake());
+    EXPECT_EQ(added->Clip(), SoundManager::clips[1].Get()) << "then it takes its own clip";
+    EXPECT_TRUE(added->Loop());
+    EXPECT_TRUE(added->IsPlaying());
+}
+
 TEST_F(SoundManagerState, ATimedLoopStopsEveryLoopAfterItsTime) {
     MakeManager();
     AddClip("music");
