@@ -1,7 +1,5 @@
 // scopeshot: the executable's entry. Parses the command line, starts the engine with its systems and runs frames.
 
-#include <cstdio>
-
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -16,7 +14,7 @@ int main(int argc, char** argv) {
     game::ModuleAnchor();
     std::string error;
     if (!engine::Engine::Start(config, error)) {
-        std::fprintf(stderr, "error: %s\n", error.c_str());
+        engine::Log::Error(error);  // through the log, which shows a quoted name's control bytes escaped
         return 1;
     }
     return engine::Engine::Run();

@@ -4,14 +4,16 @@
 // hierarchy, the pair filter and material callback, contact bookkeeping).
 //
 // The engine side calls the physics system's FixedStep directly, so no other frame work is timed. Both sides
-// build a fresh scene outside the timed region each iteration. Bodies never sleep on either side, so every step
+// build a fresh scene outside the timed region for every run. Bodies never sleep on either side, so every step
 // simulates all 110 of them. Before any timing, a parity check builds both scenes and compares every body's mass
 // properties, damping, sleep thresholds, sweep settings, shape and pose and every constraint's kind, frames and
 // limits, then steps both for 2 s and compares where the bones end up; a mismatch of settings fails the program.
 //
-// Run with `--benchmark_min_time=0.01` for a quick check; the ratio of the two times is the figure of merit.
+// The two sides run in pairs, interleaved, and the ratio is taken per pair (its minimum and median are the figures
+// of merit). Run with `--benchmark_min_time=0.01` for a quick check.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -531,55 +533,64 @@ bool CheckParity(bool continuous) {
 // ---------------------------------------------------------------------------------------------------------------
 // The benchmarks
 
-/// With and without continuous collision; with repetitions, the fastest run is reported too, which on a busy
-/// machine is the steadiest figure for the ratio.
-void Shape(benchmark::internal::Benchmark* b) {
-    b->ArgName("ccd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void EngineFixedStep(benchmark::State& state) {
+/// Each iteration is one pair: the engine's 2 s and Bullet's 2 s of the same scene, back to back (which side goes
+/// first alternates), so that a change in the machine's load falls on both sides of a pair. The iteration time is the
+/// engine's; the counters give both sides' medians and the ratio per pair, its minimum and its median.
+void EngineAgainstBullet(benchmark::State& state) {
     const bool continuous = state.range(0) != 0;
-    int contacts = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> engineMs, bulletMs, ratios;
+    int engineContacts = 0, bulletContacts = 0;
+    auto runEngine = [&] {
         EngineScene scene = BuildEngineScene(continuous);
-        state.ResumeTiming();
+        const auto start = Clock::now();
         for (int step = 0; step < kSteps; ++step) PhysicsSystem::Get().FixedStep();
-        state.PauseTiming();
-        contacts = ContactPoints(PhysicsSystem::Get().NativeWorld().Dispatcher());
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        engineContacts = ContactPoints(PhysicsSystem::Get().NativeWorld().Dispatcher());
         benchmark::DoNotOptimize(scene.bodies.front()->Transform()->Position());
-        state.ResumeTiming();
-    }
-    engine::Engine::ResetForTests();
-    state.counters["contacts"] = contacts;
-    state.counters["per_step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
-}
-BENCHMARK(EngineFixedStep)->Apply(Shape);
-
-void BulletStepSimulation(benchmark::State& state) {
-    const bool continuous = state.range(0) != 0;
-    engine::Engine::ResetForTests();
-    btDiscreteDynamicsWorld& like = PhysicsSystem::Get().NativeWorld().Dynamics();
-    int contacts = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+        engine::Engine::ResetForTests();
+        return ms;
+    };
+    auto runBullet = [&] {
+        engine::Engine::ResetForTests();
+        btDiscreteDynamicsWorld& like = PhysicsSystem::Get().NativeWorld().Dynamics();
         std::unique_ptr<RawScene> scene = BuildRawScene(continuous, like);
-        state.ResumeTiming();
+        const auto start = Clock::now();
         for (int step = 0; step < kSteps; ++step) scene->Step();
-        state.PauseTiming();
-        contacts = ContactPoints(*scene->dispatcher);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        bulletContacts = ContactPoints(*scene->dispatcher);
         benchmark::DoNotOptimize(scene->bodies.front()->getWorldTransform());
-        scene.reset();
-        state.ResumeTiming();
+        return ms;
+    };
+    for (auto _ : state) {
+        double e = 0, b = 0;
+        if (ratios.size() % 2 == 0) {
+            e = runEngine();
+            b = runBullet();
+        } else {
+            b = runBullet();
+            e = runEngine();
+        }
+        engineMs.push_back(e);
+        bulletMs.push_back(b);
+        ratios.push_back(b > 0 ? e / b : 0);
+        state.SetIterationTime(e / 1000.0);
     }
     engine::Engine::ResetForTests();
-    state.counters["contacts"] = contacts;
-    state.counters["per_step"] = benchmark::Counter(kSteps, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+    state.counters["engine_ms"] = Median(engineMs);
+    state.counters["bullet_ms"] = Median(bulletMs);
+    state.counters["ratio_min"] = ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
+    state.counters["ratio_median"] = Median(ratios);
+    state.counters["contacts_engine"] = engineContacts;
+    state.counters["contacts_bullet"] = bulletContacts;
 }
-BENCHMARK(BulletStepSimulation)->Apply(Shape);
+BENCHMARK(EngineAgainstBullet)->ArgName("ccd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 

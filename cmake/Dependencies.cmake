@@ -14,3 +14,6 @@ if(SCOPESHOT_BUILD_BENCH)
 endif()
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+# Image files: PNG through libpng (textures, screenshots), JPEG through libjpeg-turbo.
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(LIBJPEG REQUIRED IMPORTED_TARGET libjpeg)

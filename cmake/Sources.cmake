@@ -17,7 +17,7 @@ target_compile_definitions(engine PUBLIC
   SCOPESHOT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   SCOPESHOT_VERSION="${PROJECT_VERSION}")
 target_link_libraries(engine PUBLIC
-  PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::STB PkgConfig::ZLIB
+  PkgConfig::SDL2 PkgConfig::EPOXY PkgConfig::BULLET PkgConfig::STB PkgConfig::ZLIB PkgConfig::LIBPNG PkgConfig::LIBJPEG
   nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
 # The sound mixer is opened at run time, only when a sound device is wanted (engine/audio/MixerLibrary): its
 # header is needed, its library and the many it pulls in are not linked.

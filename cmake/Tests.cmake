@@ -1,9 +1,9 @@
 include(GoogleTest)
 
-# scopeshot_add_test(NAME DIR [LIBS ...]): one test executable from every *.cpp under tests/DIR,
-# each GoogleTest case registered with CTest.
+# scopeshot_add_test(NAME DIR [LABEL L] [LIBS ...]): one test executable from every *.cpp under tests/DIR,
+# each GoogleTest case registered with CTest (with the CTest label L when given).
 function(scopeshot_add_test name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT srcs)
     return()
@@ -15,5 +15,9 @@ function(scopeshot_add_test name dir)
   scopeshot_link_whole(${name})
   # The test main sets SDL's offscreen video and dummy audio drivers unless the environment chose others.
   target_compile_definitions(${name} PRIVATE SCOPESHOT_BIN="$<TARGET_FILE:scopeshot>")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  if(ARG_LABEL)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()

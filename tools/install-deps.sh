@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang
   fonts-dejavu-core libegl1 libgl1-mesa-dri libegl-mesa0
   xdg-utils desktop-file-utils
-  xvfb xauth xdotool
+  xvfb xauth xdotool openbox
 )
 
 missing=()

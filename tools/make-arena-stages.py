@@ -105,7 +105,7 @@ def name_tag(kind):
     """A world-space tag over the head: flag and name, turned to the camera. It is active at load: shown before
     play as well, and its name and flag are filled at its first frame."""
     block = {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [260, 64], "position": [0, 2.3, 0],
-             "scale": [0.007, 0.007, 0.007]}
+             "scale": [0.0095, 0.0095, 0.0095]}
     return ui("Tag", block, [
         comp("Canvas", renderMode="World"),
         comp(kind, m_flag={"ref": "Humanoid/Tag/Flag", "type": "Image"}),
@@ -259,8 +259,9 @@ def chicken_template():
 
 
 def death_alert_template():
-    """A banner near the top of the screen naming the dead host under its flag; it removes itself after 2 s."""
-    return ui("DeathAlert", rect([0.5, 1], [0.5, 1], [760, 120], position=(0, -420), pivot=[0.5, 1]), [
+    """A banner low on the screen, below the arena and clear of the ranking, naming the dead host under its flag; it
+    removes itself after 2 s."""
+    return ui("DeathAlert", rect([0.5, 0], [0.5, 0], [760, 120], position=(0, 300), pivot=[0.5, 0]), [
         comp("Image", color=[0.08, 0.08, 0.1, 0.72], raycastTarget=False),
         comp("DestroyBehaviour", delay=2.0),
     ], children=[
@@ -274,23 +275,36 @@ def death_alert_template():
 
 # --- stage pieces ----------------------------------------------------------------------------------------------
 
-def camera_rig(at, height, back, pitch, sky):
+def camera_rig(at, height, back, pitch, sky, fov=55):
     """The game camera above the player on the ground plane (it starts there and follows while play runs), its
-    camera behind and above looking down."""
+    camera behind and above looking down. It looks along +z and never turns: the stick's directions on the screen
+    are the world's x and z."""
     return obj("GameCamera", [at[0], 0, at[2]], components=[comp("GameCamera")], children=[
         obj("Camera", [0, height, -back], [pitch, 0, 0], tag="MainCamera", components=[
-            comp("Camera", fieldOfView=55, nearClip=0.3, farClip=300, clearFlags="SolidColor", backgroundColor=sky)]),
+            comp("Camera", fieldOfView=fov, nearClip=0.3, farClip=300, clearFlags="SolidColor",
+                 backgroundColor=sky)]),
     ])
 
 
-def water(y=-2.0, size=200.0):
-    """The water marker (no collider) with a wide surface drawn at its height."""
-    return obj("Water", [0, y, 0], components=[comp("WaterBehaviour")], children=[
-        visual("Surface", "Cube", "Water", [0, 0, 0], [size, 0.05, size])])
+def water(size=200.0):
+    """The water marker (no collider) at the floor's height, with a wide surface drawn just below it. A player standing
+    on the floor is never below its top, and the water test runs only off the floor, so a thrown player fails the
+    stage as soon as it leaves the floor, and the failed view follows about two seconds later."""
+    return obj("Water", [0, 0, 0], components=[comp("WaterBehaviour")], children=[
+        visual("Surface", "Cube", "Water", [0, -0.08, 0], [size, 0.05, size])])
 
 
-def stage_canvas(extra=None, joystick=False):
-    pad = ui("Joypad", rect([0.5, 0], [0.5, 0], [360, 360], position=(0, 420)), [
+def start_view(hint):
+    """The stage's own tap-to-start view with its hint (the stage shows this live view instead of opening the shared
+    one). It is the canvas's last child, so it draws over the stage's other widgets."""
+    return {"instance": "TabToStart", "name": "TabToStart",
+            "overrides": [{"path": "Hint", "type": "MeshText", "fields": {"text": hint}}]}
+
+
+def stage_canvas(hint, extra=None, joystick=False):
+    # The free pad jumps to the player on a press and back home on release: its home lies below the screen, so it
+    # shows only while aiming, around the player, and never over the hint or the main screen's buttons.
+    pad = ui("Joypad", rect([0.5, 0], [0.5, 0], [360, 360], position=(0, -400)), [
         comp("Image", sprite="Sprites/UI/Ring", color=[1, 1, 1, 0.55], raycastTarget=False),
         comp("JoypadBehaviour", isStickReturn=True, isFreeTouch=True),
     ], children=[
@@ -305,7 +319,7 @@ def stage_canvas(extra=None, joystick=False):
         comp("GraphicRaycaster"),
         comp("CanvasBehaviour", nDepth="CONTENT_UI"),
     ] + ([comp("JoystickInputManager", radius=200, fixedCenter=True, showUI=False)] if joystick else []),
-        children=[pad] + (extra or []))
+        children=[pad, {"instance": "Wallet", "name": "Wallet"}] + (extra or []) + [start_view(hint)])
 
 
 def ranking():
@@ -330,13 +344,17 @@ def ranking():
            [comp("MeshText", text="", fontSize=36, alignment="MiddleRight", wordWrap=False,
                  color=[1, 0.85, 0.3, 1], raycastTarget=False)]),
     ])
-    return ui("Ranking", rect([1, 1], [1, 1], [440, 520], position=(-16, -230), pivot=[1, 1]),
-              [comp("PlayRankingBehaviour", use_rank=False)], children=[row])
+    # Scaled down and kept clear of the screen's border, where the ball's marker runs, and of the target icons at
+    # the top centre; the camera keeps the arena below it.
+    ranking = ui("Ranking", rect([1, 1], [1, 1], [430, 450], position=(-190, -285), pivot=[1, 1]),
+                 [comp("PlayRankingBehaviour", use_rank=False)], children=[row])
+    ranking["rect"]["scale"] = [0.8, 0.8, 1]
+    return ranking
 
 
 def danger_button():
     """A "!" button that raises the danger warning."""
-    return ui("Danger", rect([0, 1], [0, 1], [110, 110], position=(90, -400)), [
+    return ui("Danger", rect([0, 1], [0, 1], [110, 110], position=(250, -340)), [
         comp("Image", sprite="Sprites/Rewards/Disc", color=[0.95, 0.3, 0.25, 0.9], raycastTarget=True),
         comp("Button", onClick=[{"static": "ViewDanger", "method": "ON"}]),
     ], children=[
@@ -346,10 +364,10 @@ def danger_button():
 
 
 def tower_marker():
-    """A small arrow on the interface that stays over the tower."""
+    """A small arrow on the interface that stays on the beacon over the tower."""
     return ui("TowerMarker", rect([0.5, 0.5], [0.5, 0.5], [70, 70]), [
         comp("Image", sprite="Sprites/UI/Arrow", color=[1, 0.84, 0.25, 0.9], raycastTarget=False),
-        comp("StickBehaviour", m_target={"ref": "Tower/Top", "type": "Transform"}),
+        comp("StickBehaviour", m_target={"ref": "TowerBeacon", "type": "Transform"}),
     ])
 
 
@@ -410,22 +428,33 @@ def pillar(name, x, z):
 # --- the two stages --------------------------------------------------------------------------------------------
 
 SKY = [0.6, 0.8, 0.96, 1]
+ARENA_HINT = "DRAG BACK TO AIM, RELEASE TO FIRE\nFACE THE BALL TO BLOCK IT"
+LAUNCHER_HINT = "DRAG BACK TO AIM, RELEASE TO FIRE\nSHOOT BACKWARDS TO MOVE FORWARD"
+
+
+# The player starts in front of the tower, on the axis the camera looks along.
+PLAYER_AT = [0, 0, -7]
 
 
 def stage04():
+    # In view at the start, where neither the start view nor the main screen's buttons cover their tags.
     opponents = [
-        ("Host1", [7.5, 0, 7.5], 225, "ShirtRed"),
-        ("Host2", [-7.5, 0, 7.5], 135, "ShirtGreen"),
-        ("Host3", [7.5, 0, -7.5], 315, "ShirtPurple"),
+        ("Host1", [-2.5, 0, 3], 160, "ShirtRed"),
+        ("Host2", [-6, 0, 0], 120, "ShirtGreen"),
+        ("Host3", [5.5, 0, -7], 270, "ShirtPurple"),
     ]
     objects = [
         obj("Stage", components=[comp("GenericStageBehaviour")]),
         obj("Sun", rotation=[50, -30, 0], components=[comp("Light", color=[1, 0.97, 0.9, 1], intensity=1.0)]),
-        camera_rig([-6, 0, -6], 12, 10, 48, SKY),
+        # High and far behind: the whole depth of the arena fits below the ranking, the player stands in the lower
+        # third with the tower and the opponents ahead, and the sides of the arena stay in view. Until play starts
+        # the rig waits 4 m behind the player, so that the player stands in the ring of the start view, above its
+        # text: the first tap, on the player, is the shortest shot. From then on the rig follows the player.
+        camera_rig([PLAYER_AT[0], 0, PLAYER_AT[2] - 4], 19, 14, 39, SKY, fov=58),
         arena_floor(14),
         water(),
         tower(),
-        instance("Arena/Player", "Player", [-6, 0, -6], 45, "ShirtOrange"),
+        instance("Arena/Player", "Player", PLAYER_AT, 0, "ShirtOrange"),
     ]
     objects += [instance("Arena/Host", n, p, y, s) for n, p, y, s in opponents]
     cloud_a = cloud("Cloud1", -20, 14, 30, 1.2)
@@ -443,33 +472,35 @@ def stage04():
         obj("BeachBall", [11, 0.45, -11], scale=[0.9, 0.9, 0.9], components=mesh("Sphere", "Rim") + [
             comp("SphereCollider", radius=0.5), comp("RigidBody", mass=0.3),
             comp("ResetPosition", distanceToReset=6.0)]),
-        stage_canvas([ranking(), danger_button(), tower_marker()], joystick=True),
+        stage_canvas(ARENA_HINT, [ranking(), danger_button(), tower_marker()], joystick=True),
     ]
     return {"objects": objects}
 
 
 def stage05():
-    """The player on a platform above the water; four targets stand around it within missile range."""
-    targets = [("Target1", [-3.0, 0, 8.0], 180, "ShirtRed"), ("Target2", [-2.6, 0, 8.0], 170, "ShirtBlue"),
-               ("Target3", [4.5, 0, 6.5], 210, "ShirtGreen"), ("Target4", [1.0, 0, 11.5], 185, "ShirtPurple")]
+    """The player on a raft-like deck in the water, 5 m from its back edge; four targets stand ahead within reach of
+    a full pull (9 m of aim line and 2 m of blast). Each shot throws the player back by up to 1.5 m, so three shots
+    forward bring the player near the edge, and a shot backwards is how to move on."""
+    targets = [("Target1", [-2.0, 0, 3.5], 180, "ShirtRed"), ("Target2", [-1.6, 0, 3.5], 170, "ShirtBlue"),
+               ("Target3", [3.0, 0, 3.0], 210, "ShirtGreen"), ("Target4", [0.6, 0, 5.5], 185, "ShirtPurple")]
     objects = [
         obj("Stage", components=[comp("GenericStageBehaviour")]),
         obj("Sun", rotation=[45, 25, 0], components=[comp("Light", color=[1, 0.96, 0.88, 1], intensity=1.0)]),
-        camera_rig([0, 0, -2], 9, 10, 38, [0.98, 0.78, 0.6, 1]),
+        camera_rig([0, 0, -2], 11, 11, 42, [0.98, 0.78, 0.6, 1]),
         obj("Platform", children=[
-            solid("Deck", "Cube", "Platform", [0, -0.5, 3], [14, 1, 20]),
-            visual("Edge", "Cube", "Rim", [0, 0.02, -7], [14, 0.04, 0.3]),
+            solid("Deck", "Cube", "Platform", [0, -0.5, 1], [12, 1, 16]),
+            visual("Edge", "Cube", "Rim", [0, 0.02, -7], [12, 0.04, 0.3]),
         ]),
         water(),
         instance("Arena/Player", "Player", [0, 0, -2], 0, "ShirtOrange"),
     ]
     objects += [sniper.target(n, p, y, s) for n, p, y, s in targets]
     objects += [
-        solid("Crate1", "Cube", "Crate", [-4.5, 0.5, 10], [1, 1, 1]),
-        solid("Crate2", "Cube", "Crate", [5.5, 0.4, 10.5], [0.8, 0.8, 0.8], rotation=[0, 25, 0]),
-        pillar("Pillar1", -6, 12.5), pillar("Pillar2", 6, 12.5),
+        solid("Crate1", "Cube", "Crate", [-4.3, 0.5, 6.5], [1, 1, 1]),
+        solid("Crate2", "Cube", "Crate", [4.6, 0.4, 7.0], [0.8, 0.8, 0.8], rotation=[0, 25, 0]),
+        pillar("Pillar1", -5.2, 8.3), pillar("Pillar2", 5.2, 8.3),
         cloud("Cloud1", -18, 12, 40, 1.3), cloud("Cloud2", 20, 15, 50, 1.6),
-        stage_canvas(),
+        stage_canvas(LAUNCHER_HINT),
     ]
     return {"objects": objects}
 

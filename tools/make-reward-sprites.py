@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the sprites of the reward screens (free-roulette wheel, chests and keys, daily and offline rewards) as RGBA
+"""Writes the sprites of the reward screens (free-roulette wheel, chests and keys, coins, daily and offline rewards) as RGBA
 PNG files under content/Sprites/Rewards/.
 
 Shapes are drawn white from fixed recipes, so the interface tints them, and running the tool again gives the same
@@ -13,6 +13,8 @@ import importlib.util
 import math
 import os
 import sys
+
+import pngfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location("make_sprites", os.path.join(HERE, "make-sprites.py"))
@@ -82,28 +84,96 @@ def key(width, height):
     return inside
 
 
-def chest(width, height):
-    """A treasure chest: a rounded lid over a box, a dark seam between them and a keyhole plate cut out."""
-    body = base.rounded_rect(width, height, width * 0.12)
-    seam_top, seam_bottom = height * 0.40, height * 0.46
-    plate_c = (width / 2.0, height * 0.50)
+def shaded(width, height, layers):
+    """A picture painted from `layers`, each a shape and a grey level (0-255) laid over the ones before it, so the
+    interface tint colours the whole picture while the shading keeps its parts apart (an opened chest tinted red still
+    reads as a chest). The coverage of every layer is supersampled like `render`."""
+    rows = []
+    n = pngfile.SUPERSAMPLE
+    step = 1.0 / n
+    for py in range(height):
+        row = []
+        for px in range(width):
+            grey_sum = 0
+            hits = 0
+            for sy in range(n):
+                for sx in range(n):
+                    x, y = px + (sx + 0.5) * step, py + (sy + 0.5) * step
+                    level = None
+                    for inside, grey in layers:
+                        if inside(x, y):
+                            level = grey
+                    if level is not None:
+                        grey_sum += level
+                        hits += 1
+            if hits:
+                g = round(grey_sum / hits)
+                row.append((g, g, g, round(255 * hits / (n * n))))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
 
-    def inside(x, y):
-        if not body(x, y):
-            return False
-        if seam_top <= y <= seam_bottom and abs(x - plate_c[0]) > width * 0.12:
-            return False
-        # Keyhole: a round hole with a slot below it, inside the lock plate.
-        if math.hypot(x - plate_c[0], y - plate_c[1]) <= width * 0.045:
-            return False
-        if abs(x - plate_c[0]) <= width * 0.02 and plate_c[1] <= y <= plate_c[1] + height * 0.12:
-            return False
-        # Side bands.
-        for band in (width * 0.22, width * 0.78):
-            if abs(x - band) <= width * 0.015 and y > seam_bottom:
-                return False
-        return True
-    return inside
+
+def circle(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def coin(size):
+    """A gold coin seen from the front: a dark edge, a raised rim, the face with a soft highlight and an embossed
+    star."""
+    c = size / 2.0
+    emboss = star(size)
+    scale = 0.52
+
+    def star_mark(x, y):
+        # The star shape, shrunk about the centre.
+        return emboss(c + (x - c) / scale, c + (y - c) / scale)
+
+    return [
+        (circle(c, c, c - 0.5), 150),
+        (circle(c, c, c * 0.90), 225),
+        (circle(c, c, c * 0.74), 185),
+        (circle(c, c, c * 0.70), 255),
+        (lambda x, y: circle(c, c, c * 0.70)(x, y) and circle(c * 0.78, c * 0.72, c * 0.42)(x, y), 255),
+        (star_mark, 200),
+    ]
+
+
+def chest_layers(width, height):
+    """A treasure chest painted in greys: a dark outline and seam, a light lid over the box, darker side bands and a
+    lock plate with its keyhole."""
+    w, h = width, height
+    outline = base.rounded_rect(w, h, w * 0.12)
+    inner = base.rounded_rect(w - 10, h - 10, w * 0.10)
+    lid = base.rounded_rect(w - 10, h * 0.44 - 5, w * 0.10)
+    plate = base.rounded_rect(w * 0.20, h * 0.30, w * 0.04)
+    plate_x, plate_y = w * 0.40, h * 0.33
+    keyhole_c = (w / 2.0, h * 0.45)
+
+    def keyhole(x, y):
+        if math.hypot(x - keyhole_c[0], y - keyhole_c[1]) <= w * 0.035:
+            return True
+        return abs(x - keyhole_c[0]) <= w * 0.015 and keyhole_c[1] <= y <= keyhole_c[1] + h * 0.12
+
+    layers = [
+        (outline, 70),
+        (lambda x, y: inner(x - 5, y - 5) if 5 <= x <= w - 5 and 5 <= y <= h - 5 else False, 215),
+        (lambda x, y: lid(x - 5, y - 5) if 5 <= x <= w - 5 and 5 <= y <= h * 0.44 else False, 255),
+        (box(5, h * 0.42, w - 5, h * 0.48), 70),
+    ]
+    for band in (w * 0.22, w * 0.78):
+        layers.append((box(band - w * 0.035, 5, band + w * 0.035, h - 5), 150))
+    layers += [
+        (lambda x, y: plate(x - plate_x, y - plate_y) if 0 <= x - plate_x <= w * 0.20 and
+         0 <= y - plate_y <= h * 0.30 else False, 175),
+        (keyhole, 50),
+    ]
+    return layers
 
 
 def star(size, points=5):
@@ -131,8 +201,13 @@ SPRITES = [
     ("Disc", 128, 128, disc(128)),
     ("Pin", 64, 96, pin(64, 96)),
     ("Key", 128, 64, key(128, 64)),
-    ("Chest", 160, 128, chest(160, 128)),
     ("Star", 64, 64, star(64)),
+]
+
+# Pictures in shades of grey: the tint colours them, the shading draws their parts.
+SHADED = [
+    ("Chest", 160, 128, chest_layers(160, 128)),
+    ("Coin", 96, 96, coin(96)),
 ]
 
 
@@ -142,6 +217,10 @@ def main():
     for name, width, height, shape in SPRITES:
         with open(os.path.join(folder, name + ".png"), "wb") as out:
             out.write(base.png_bytes(width, height, base.render(width, height, shape)))
+        print(os.path.relpath(os.path.join(folder, name + ".png")))
+    for name, width, height, layers in SHADED:
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(base.png_bytes(width, height, shaded(width, height, layers)))
         print(os.path.relpath(os.path.join(folder, name + ".png")))
 
 

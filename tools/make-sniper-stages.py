@@ -401,7 +401,7 @@ def stage_canvas(extra=None):
              matchWidthOrHeight=0.5),
         comp("GraphicRaycaster"),
         comp("CanvasBehaviour", nDepth="CONTENT_UI"),
-    ], children=[scope, button] + (extra or []))
+    ], children=[scope, button, {"instance": "Wallet", "name": "Wallet"}] + (extra or []))
     return canvas
 
 
@@ -426,7 +426,7 @@ def moving_target(name, position, yaw, shirt, delta, seconds):
 # --- the challenge's additions: start count, countdown timer, gradient sky ------------------------------------
 
 def count_digit(name, text, shown_at):
-    """One digit of the start count: shown from `shown_at` seconds for one second."""
+    """One digit of the start count: shown from `shown_at` seconds after the count appears, for one second."""
     components = [comp("MeshText", text=text, fontSize=420, alignment="MiddleCenter", wordWrap=False,
                        color=[1, 1, 1, 0.92], raycastTarget=False)]
     if shown_at > 0:
@@ -435,20 +435,51 @@ def count_digit(name, text, shown_at):
     return ui(name, rect([0, 0], [1, 1], [0, 0]), components)
 
 
+COUNT_SECONDS = 3.0
+
+
 def start_count():
-    """Counts 3, 2, 1 in the middle of the screen; its object goes after 3 s, which starts play."""
-    return ui("StartCount", rect([0.5, 0.5], [0.5, 0.5], [600, 600], position=(0, 160)), [
-        comp("StartCountBehaviour"), comp("DestroyBehaviour", delay=3.0),
+    """Counts 3, 2, 1 where the tap-to-start prompt stood; it is shown by the first tap on the play area and goes
+    after 3 s, which starts play. While it counts, a transparent sheet over the whole screen takes every press, so
+    the shoot button cannot start play before the count is over."""
+    return ui("StartCount", rect([0.5, 0.5], [0.5, 0.5], [600, 600], position=(0, -150)), [
+        comp("StartCountBehaviour"), comp("DestroyBehaviour", delay=COUNT_SECONDS),
         comp("Image", sprite="Sprites/UI/Ring", color=[1, 1, 1, 0.35], raycastTarget=False),
-    ], children=[count_digit("Three", "3", 0), count_digit("Two", "2", 1.0), count_digit("One", "1", 2.0)])
+    ], active=False, children=[
+        ui("Sheet", rect([0.5, 0.5], [0.5, 0.5], [6000, 6000]),
+           [comp("Image", color=[1, 1, 1, 0], raycastTarget=True)]),
+        count_digit("Three", "3", 0), count_digit("Two", "2", 1.0), count_digit("One", "1", 2.0)])
+
+
+def tap_area():
+    """The challenge's play area before the count: a transparent button over the whole screen (under the main
+    interface, whose buttons and popups stay on top). Its click hides the tap-to-start view, shows the start count,
+    wakes the clock (which waits out the count) and removes itself. Being a ray-cast target it also keeps the
+    tap-to-start view and the shoot button from starting play at once."""
+    return ui("TapArea", rect([0, 0], [1, 1], [0, 0]), [
+        comp("Image", color=[1, 1, 1, 0], raycastTarget=True),
+        comp("Button", onClick=[
+            {"static": "ViewTabToStart", "method": "OFF"},
+            {"ref": "StageCanvas/StartCount", "method": "SetActive", "arg": True},
+            {"ref": "StageCanvas/Clock/Timer", "method": "SetActive", "arg": True},
+            {"ref": "StageCanvas/TapArea", "method": "SetActive", "arg": False},
+        ]),
+    ])
 
 
 def timer():
-    """The challenge's minute-and-second countdown at the top left; it clears the stage when it reaches zero."""
-    return ui("Timer", rect([0, 1], [0, 1], [360, 120], position=(60, -250), pivot=[0, 1]), [
-        comp("MeshText", text="01:00", fontSize=96, alignment="MiddleLeft", wordWrap=False,
-             color=[1, 1, 1, 1], raycastTarget=False),
-        comp("TimerBehaviour", fRemaining=60.0),
+    """The challenge's one-minute clock at the top left. It lies hidden until the first tap wakes it, then waits out
+    the start count, so it shows and counts only from the start of play. At zero it clears the stage."""
+    return ui("Clock", rect([0, 1], [0, 1], [330, 120], position=(60, -280), pivot=[0, 1]), children=[
+        ui("Timer", rect([0, 0], [1, 1], [0, 0]), [
+            comp("Image", color=[0.05, 0.06, 0.1, 0.6], raycastTarget=False),
+            comp("DelayActiveBehaviour", delay=COUNT_SECONDS),
+            comp("TimerBehaviour", fRemaining=60.0),
+        ], active=False, children=[
+            ui("Digits", rect([0, 0], [1, 1], [-40, 0]), [
+                comp("MeshText", text="01:00", fontSize=96, alignment="MiddleCenter", wordWrap=False,
+                     color=[1, 1, 1, 1], raycastTarget=False)]),
+        ]),
     ])
 
 
@@ -460,8 +491,24 @@ def backdrop(top, bottom):
         vertexColorOnly="Materials/VertexColor", updateImmediately=False)])
 
 
+def with_record(prop):
+    if prop["name"] not in ("Ground", "Road"):
+        prop["components"] = prop.get("components", []) + [comp("BulletStaticBehaviour")]
+    return prop
+
+
+def start_view(hint):
+    """The stage's own tap-to-start view with its hint. The stage shows this live view instead of opening the
+    shared one; it is the canvas's last child, so it draws over the stage's other widgets."""
+    return {"instance": "TabToStart", "name": "TabToStart",
+            "overrides": [{"path": "Hint", "type": "MeshText", "fields": {"text": hint}}]}
+
+
+SNIPER_HINT = "HOLD THE RED BUTTON TO AIM\nRELEASE TO FIRE"
+
+
 def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(48, -35, 0), canvas_extra=None,
-          extra_objects=None):
+          extra_objects=None, hint=SNIPER_HINT):
     objects = [
         obj("Stage", components=[comp("GenericStageBehaviour")]),
         obj("Sun", rotation=list(light), components=[comp("Light", color=[1, 0.97, 0.9, 1], intensity=1.0)]),
@@ -471,10 +518,11 @@ def stage(rig_at, look_at, sky, props, targets, boundary_size=(72, 34), light=(4
     if rig_at[1] > 3.0:
         # The sniper's own rooftop: the rig stands at its front edge so that the roof never blocks the shot.
         objects.append(building("Perch", rig_at[0], rig_at[2] - 2.7, 6, 6, rig_at[1] - 1.6, "Concrete"))
-    objects += props
+    # Every prop carries the weapon record with its defaults (no code reads it; it is part of the stage data).
+    objects += [with_record(p) for p in props]
     objects += targets
     objects += extra_objects or []
-    objects.append(stage_canvas(canvas_extra))
+    objects.append(stage_canvas((canvas_extra or []) + [start_view(hint)]))
     return {"objects": objects}
 
 
@@ -547,9 +595,11 @@ def stage03():
                target("Target2", t2, facing(t2, rig_at, -35), "ShirtPurple"),
                target("Target3", t3, facing(t3, rig_at, 45), "ShirtRed"),
                moving_target("Target4", t4, facing(t4, rig_at, 90), "ShirtBlue", (4, 0, 0), 8)]
-    # The challenge: a start count that starts play, a one-minute countdown that clears the stage, and a gradient sky.
+    # The challenge: the first tap starts a count that starts play, a one-minute clock that runs only during play
+    # and clears the stage at zero, and a gradient sky.
     return stage(rig_at, [t2[0], t2[1] + 1.3, t2[2]], [0.7, 0.72, 0.8, 1], props, targets, light=(55, -60, 0),
-                 canvas_extra=[start_count(), timer()],
+                 canvas_extra=[timer(), tap_area(), start_count()],
+                 hint="HOLD THE RED BUTTON, RELEASE TO FIRE\nSHOOT ALL FOUR IN ONE MINUTE",
                  extra_objects=[backdrop([0.3, 0.46, 0.78, 1], [0.95, 0.8, 0.62, 1])])
 
 

@@ -17,6 +17,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -35,33 +36,14 @@ namespace {
 struct TemplateCache {
     std::map<std::string, std::shared_ptr<GameObject>, std::less<>> templates;
     std::set<std::string, std::less<>> loading;  // cycle guard
+    // Levels above the tree now being built: the sum, over the templates loading, of the level less one at which
+    // each is placed. A template is built while those placing it wait, so the limit holds for the levels stacked
+    // up, not for each tree alone.
+    int placedAbove = 0;
 };
 TemplateCache& Cache() {
     static TemplateCache cache;
     return cache;
-}
-
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-bool ParseJson(std::string_view displayName, std::string_view text, json& out, std::string& error) {
-    try {
-        out = json::parse(text.begin(), text.end());
-        return true;
-    } catch (const json::parse_error& e) {
-        error = std::string(displayName) + ": malformed JSON at " + LineAndColumn(text, e.byte) + ": " + e.what();
-        return false;
-    }
 }
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -71,6 +53,25 @@ bool ReadFile(const std::string& path, std::string& out) {
     buffer << in.rdbuf();
     out = buffer.str();
     return true;
+}
+
+// Deepest object tree a scene or template may build, template copies included. Creation, activation, copying and
+// destruction walk object trees recursively; this keeps them far from the end of the stack.
+constexpr int kMaxObjectDepth = 128;
+// Templates whose loading may wait on one another (a template placing a template placing ...).
+constexpr std::size_t kMaxTemplateNesting = 64;
+
+// Levels of the tree under `root`, itself included; walked without recursion.
+int TreeHeight(const GameObject& root) {
+    int height = 0;
+    std::vector<std::pair<const GameObject*, int>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        const auto [object, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        for (const auto& child : object->Children()) pending.emplace_back(child.get(), level + 1);
+    }
+    return height;
 }
 
 struct Builder {
@@ -158,12 +159,17 @@ struct Builder {
         return true;
     }
 
-    std::shared_ptr<GameObject> BuildObject(const json& node, const std::string& where) {
+    // `depth` is the object's level in the tree being built, 1 for a root.
+    std::shared_ptr<GameObject> BuildObject(const json& node, const std::string& where, int depth) {
         if (!node.is_object()) {
             Fail(where, "an object must be a JSON object");
             return nullptr;
         }
-        if (node.contains("instance")) return BuildInstance(node, where);
+        if (Cache().placedAbove + depth > kMaxObjectDepth) {
+            Fail(where, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return nullptr;
+        }
+        if (node.contains("instance")) return BuildInstance(node, where, depth);
         if (!CheckKeys(node, where, {"name", "tag", "layer", "active", "transform", "rect", "components", "children"}))
             return nullptr;
         std::string name = "GameObject";
@@ -245,16 +251,16 @@ struct Builder {
                 if (c.contains("fields") && !ReadFields(component.get(), *types[i], c["fields"], cw)) return nullptr;
             }
         }
-        if (!BuildChildren(*object, node, here)) return nullptr;
+        if (!BuildChildren(*object, node, here, depth)) return nullptr;
         return object;
     }
 
-    bool BuildChildren(GameObject& object, const json& node, const std::string& here) {
+    bool BuildChildren(GameObject& object, const json& node, const std::string& here, int depth) {
         if (!node.contains("children")) return true;
         const json& children = node["children"];
         if (!children.is_array()) return Fail(here, "\"children\" must be a list");
         for (std::size_t i = 0; i < children.size(); ++i) {
-            auto child = BuildObject(children[i], here + "/children[" + std::to_string(i) + "]");
+            auto child = BuildObject(children[i], here + "/children[" + std::to_string(i) + "]", depth + 1);
             if (!child) return false;
             child->SetParentRaw(&object);
             object.MutableChildren().push_back(std::move(child));
@@ -265,7 +271,7 @@ struct Builder {
     // =============================================================================================================
     // [SECTION] template instances and overrides
 
-    std::shared_ptr<GameObject> BuildInstance(const json& node, const std::string& where) {
+    std::shared_ptr<GameObject> BuildInstance(const json& node, const std::string& where, int depth) {
         if (!CheckKeys(node, where, {"instance", "name", "transform", "rect", "active", "tag", "layer", "overrides",
                                      "children"}))
             return nullptr;
@@ -275,9 +281,27 @@ struct Builder {
         }
         const std::string path = node["instance"].get<std::string>();
         std::string err;
-        GameObject* original = Content::Template(path, &err);
+        GameObject* original = nullptr;
+        {
+            // Whatever the copy would exceed here is refused while the template is being built, before the chain
+            // of templates placing templates can run deeper.
+            struct Placed {
+                int& above;
+                int levels;
+                ~Placed() { above -= levels; }
+            } placed{Cache().placedAbove, depth - 1};
+            placed.above += placed.levels;
+            original = Content::Template(path, &err);
+        }
         if (!original) {
             Fail(where + ".instance", err.empty() ? "no template \"" + path + "\"" : err);
+            return nullptr;
+        }
+        // Templates placed inside templates stack their trees: the copy must stay within the limit too, and is
+        // measured before copying, which walks it recursively.
+        if (depth - 1 + TreeHeight(*original) > kMaxObjectDepth) {
+            Fail(where + ".instance", "objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                                          " levels with the template \"" + path + "\"");
             return nullptr;
         }
         CopyContext copyCtx;
@@ -345,7 +369,7 @@ struct Builder {
                 if (o.contains("fields") && !ReadFields(component, component->Type(), o["fields"], ow)) return nullptr;
             }
         }
-        if (!BuildChildren(*object, node, here)) return nullptr;
+        if (!BuildChildren(*object, node, here, depth)) return nullptr;
         return object;
     }
 
@@ -430,7 +454,7 @@ bool BuildDocument(std::string_view displayName, const json& doc, bool asTemplat
     b.ctx.loadAsset = &LoadAssetForField;
     roots.clear();
     if (asTemplate) {
-        auto root = b.BuildObject(doc, "root");
+        auto root = b.BuildObject(doc, "root", 1);
         if (!root) {
             error = b.error;
             return false;
@@ -447,7 +471,7 @@ bool BuildDocument(std::string_view displayName, const json& doc, bool asTemplat
         }
         const json& objects = doc["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            auto root = b.BuildObject(objects[i], "objects[" + std::to_string(i) + "]");
+            auto root = b.BuildObject(objects[i], "objects[" + std::to_string(i) + "]", 1);
             if (!root) {
                 error = b.error;
                 return false;
@@ -470,8 +494,15 @@ bool BuildDocument(std::string_view displayName, const json& doc, bool asTemplat
 bool Content::BuildText(std::string_view displayName, std::string_view text, bool asTemplate,
                         std::vector<std::shared_ptr<GameObject>>& roots, std::string& error) {
     json doc;
-    if (!ParseJson(displayName, text, doc, error)) return false;
-    return BuildDocument(displayName, doc, asTemplate, roots, error);
+    if (!ParseJsonText(displayName, text, doc, error)) return false;
+    try {
+        return BuildDocument(displayName, doc, asTemplate, roots, error);
+    } catch (const json::exception& e) {
+        // Every value is checked for its kind before it is read; a miss there still refuses the file, not the run.
+        roots.clear();
+        error = std::string(displayName) + ": unreadable value: " + JsonReason(e);
+        return false;
+    }
 }
 
 bool Content::BuildScene(std::string_view sceneName, std::vector<std::shared_ptr<GameObject>>& roots,
@@ -497,6 +528,11 @@ GameObject* Content::Template(std::string_view path, std::string* error) {
     }
     if (cache.loading.count(path)) {
         if (error) *error = display + ": the template contains itself";
+        return nullptr;
+    }
+    if (cache.loading.size() >= kMaxTemplateNesting) {
+        if (error) *error = display + ": templates placed inside one another more than " +
+                            std::to_string(kMaxTemplateNesting) + " deep";
         return nullptr;
     }
     std::string text;

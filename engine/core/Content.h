@@ -1,7 +1,8 @@
 #pragma once
 /// Reads our content files (JSON) into object trees: scenes (`{"objects": [...]}`) and templates (one root object).
 /// Every file of the build list and of `content/templates/` is checked at start-up; an unknown type or field, a bad
-/// value or a dangling reference gives one line naming the file and the place.
+/// value or a dangling reference gives one line naming the file and the place, as do malformed JSON, a number beyond
+/// a double, JSON nested deeper than 256 levels and object trees (template copies included) deeper than 128.
 
 #include <memory>
 #include <string>

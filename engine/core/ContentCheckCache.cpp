@@ -79,7 +79,9 @@ std::uint64_t ContentCheckCache::Fingerprint(const std::string& contentFolder) {
     std::vector<std::string> files;
     for (auto it = fs::recursive_directory_iterator(contentFolder, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
-        if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), contentFolder, ec).generic_string());
+        // Lexically: the walk's paths all begin with the folder as given, and resolving links through every file's
+        // path (as fs::relative does) cost a dozen system calls a file on each start.
+        if (it->is_regular_file(ec)) files.push_back(it->path().lexically_relative(contentFolder).generic_string());
     }
     if (ec) return 0;
     std::sort(files.begin(), files.end());

@@ -112,9 +112,15 @@ template <class I>
 struct Codec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static bool Read(I& f, const nlohmann::json& v, ReadContext&, std::string& err) {
         if (v.is_number_integer()) { f = static_cast<I>(v.get<std::int64_t>()); return true; }
-        if (v.is_number_float() && v.get<double>() == static_cast<double>(static_cast<std::int64_t>(v.get<double>()))) {
-            f = static_cast<I>(v.get<double>());
-            return true;
+        // A whole float ("3.0") reads as an integer; one beyond 64 bits is refused before any conversion, which
+        // would be undefined for it.
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 &&
+                d == static_cast<double>(static_cast<std::int64_t>(d))) {
+                f = static_cast<I>(static_cast<std::int64_t>(d));
+                return true;
+            }
         }
         err = "expected an integer, got " + detail::JsonText(v);
         return false;

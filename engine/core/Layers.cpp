@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -78,8 +80,9 @@ bool Layers::Load(const std::string& path, std::string& error) {
     if (!in) return true;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    nlohmann::json doc;
+    if (!ParseJsonText(path, buffer.str(), doc, error)) return false;
+    if (!doc.is_object()) {
         error = path + ": not a valid JSON object";
         return false;
     }

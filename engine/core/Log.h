@@ -1,6 +1,8 @@
 #pragma once
 /// The engine's log: one line per call on standard error, prefixed "info: ", "warning: " or "error: ".
-/// Text is written as given (UTF-8, Korean lines included). Tests read what was written through `Log::Capture`.
+/// Text is written as given (UTF-8, Korean lines included), except that control bytes are shown as "\xHH": a line
+/// that quotes a file or a name can neither break into several lines nor send terminal commands. Tests read what
+/// was written through `Log::Capture`.
 
 #include <cstddef>
 #include <string>
@@ -22,6 +24,11 @@ public:
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+
+    /// `text` with each control byte (below 0x20, and 0x7F) written as "\xHH", cut to at most `maxBytes` bytes
+    /// (never inside a UTF-8 character) with "..." added. Every line is written through it; callers use it for
+    /// texts they show elsewhere.
+    static std::string Printable(std::string_view text, std::size_t maxBytes = std::string_view::npos);
 
     /// Suppresses the standard-error copy (captures still see every line). Used by tests.
     static void SetQuiet(bool quiet);

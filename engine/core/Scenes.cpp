@@ -9,6 +9,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
@@ -286,11 +287,8 @@ bool Scenes::ReadBuildList(const std::string& contentFolder, std::string& error)
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = "content/scenes/build.json: malformed JSON";
-        return false;
-    }
+    nlohmann::json doc;
+    if (!ParseJsonText("content/scenes/build.json", buffer.str(), doc, error)) return false;
     const nlohmann::json* list = &doc;
     if (doc.is_object() && doc.contains("scenes")) list = &doc["scenes"];
     if (!list->is_array() || list->empty()) {

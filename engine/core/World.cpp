@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -40,6 +42,9 @@ void World::RemoveScene(int id) {
                                   [id](const std::unique_ptr<SceneData>& s) { return s->id == id; }),
                    m_scenes.end());
     if (m_activeScene == id) m_activeScene = 0;
+    // A scene's objects went in the destruction pass before this: the allocator keeps their pages unless asked, so
+    // a run that loads stage after stage would grow by what each one scattered in its heap.
+    ::malloc_trim(0);
 }
 
 int World::PersistentSceneId() {
@@ -274,10 +279,25 @@ template <class Hook>
 void World::RunPhase(std::vector<Component*>& list, Hook hook) {
     // The list only grows during a phase (removal waits for the destruction pass), so the size taken here is a
     // snapshot; components created meanwhile are not started and would be skipped anyway.
+    //
+    // Only the component's own flags are read: OnEnable delivered and not balanced by OnDisable already means enabled,
+    // on an active object and not destroyed, because every change of those delivers OnDisable before it returns, and
+    // no phase runs inside a hook. Reading the owner too would cost a second cache miss per component every frame.
+    // The components lie scattered in memory, so the loop would wait for each one in turn; asking for one a few
+    // places ahead lets those waits overlap.
+    constexpr std::size_t kAhead = 8;
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            if (const Component* next = list[i + kAhead]) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(&next->Life());
+            }
+        }
         Component* c = list[i];
-        if (!c || !c->Life().started || !Eligible(*c)) continue;
+        if (!c) continue;
+        const Component::LifeState& life = c->Life();
+        if (!life.started || !life.enabledEffective || life.destroyed) continue;
         try {
             hook(*c);
         } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptTargets.h"
 #include "engine/platform/Files.h"
@@ -13,6 +14,15 @@ namespace engine::input {
 
 namespace {
 constexpr double kDueTolerance = 1e-9;
+// The fingers the input state tracks: ids 0 to 9.
+constexpr int kFingerCount = 10;
+// No screen is wider or taller than this many pixels; a point farther out is a typing slip (or an attack on the
+// integer and float arithmetic downstream), never a touch.
+constexpr double kScreenReach = 16384;
+
+// A word of the script as an error line quotes it: control bytes escaped, and short, since a binary file may have
+// no line breaks at all.
+std::string Quoted(std::string_view word) { return "\"" + Log::Printable(word, 40) + "\""; }
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -70,13 +80,14 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
         line.number = number;
         const std::string_view timeWord = NextWord(rest);
         if (!ParseNumber(timeWord, line.time) || line.time < 0)
-            return fail("expected a time in seconds (0 or more), got \"" + std::string(timeWord) + "\"");
+            return fail("expected a time in seconds (0 or more), got " + Quoted(timeWord));
         const std::string_view event = NextWord(rest);
         if (event == "down" || event == "move" || event == "up") {
             line.kind = event == "down" ? Kind::Down : event == "move" ? Kind::Move : Kind::Up;
             const std::string_view fingerWord = NextWord(rest);
-            if (!ParseInt(fingerWord, line.finger) || line.finger < 0)
-                return fail("expected a finger number (0 or more), got \"" + std::string(fingerWord) + "\"");
+            if (!ParseInt(fingerWord, line.finger) || line.finger < 0 || line.finger >= kFingerCount)
+                return fail("expected a finger number from 0 to " + std::to_string(kFingerCount - 1) + ", got " +
+                            Quoted(fingerWord));
             if (!rest.empty() && rest.front() == '@') {
                 line.atPath = true;
                 line.path = std::string(Trim(rest.substr(1)));
@@ -86,6 +97,10 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
                 const std::string_view xw = NextWord(rest), yw = NextWord(rest);
                 if (!ParseNumber(xw, x) || !ParseNumber(yw, y) || !rest.empty())
                     return fail("expected \"X Y\" in pixels or \"@PATH\" after the finger");
+                if (std::abs(x) > kScreenReach || std::abs(y) > kScreenReach)
+                    return fail("the point " + Quoted(xw) + " " + Quoted(yw) + " lies off any screen (pixels from -" +
+                                std::to_string(static_cast<int>(kScreenReach)) + " to " +
+                                std::to_string(static_cast<int>(kScreenReach)) + ")");
                 line.point = Vector2(static_cast<float>(x), static_cast<float>(y));
             }
         } else if (event == "tap") {
@@ -99,12 +114,12 @@ bool InputScript::Parse(std::string_view text, std::string_view fileName, InputS
             line.kind = Kind::Key;
             const std::string_view name = NextWord(rest), state = NextWord(rest);
             line.key = KeyFromName(name);
-            if (line.key == KeyCode::None) return fail("unknown key \"" + std::string(name) + "\"");
+            if (line.key == KeyCode::None) return fail("unknown key " + Quoted(name));
             if ((state != "down" && state != "up") || !rest.empty())
                 return fail("expected \"key NAME down\" or \"key NAME up\"");
             line.keyDown = state == "down";
         } else {
-            return fail("unknown event \"" + std::string(event) + "\" (expected down, move, up, tap or key)");
+            return fail("unknown event " + Quoted(event) + " (expected down, move, up, tap or key)");
         }
         script.m_lines.push_back(std::move(line));
     }

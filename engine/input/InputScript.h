@@ -4,6 +4,7 @@
 ///     TIME down|move|up FINGER @PATH      ... at the screen point of the object at PATH when the line runs
 ///     TIME tap PATH                       finger 0 presses there, and releases one frame later
 ///     TIME key NAME down|up               a key by its KeyCode name ("Escape", "Space", "LeftControl")
+/// FINGER is 0 to 9; X and Y are finite and within 16384 px of the origin, or the line is refused.
 /// TIME is in seconds; a line runs at the poll of the first frame with time <= frame count / 60 (windowed runs:
 /// unscaled time), lines of equal time in file order. PATH as `ScriptTargets` reads it (spaces allowed).
 

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <map>
 
 #include "engine/input/Input.h"
@@ -9,9 +10,16 @@
 namespace engine::input {
 
 namespace {
+/// Finger ids handed out; -1 marks a finger pressed on a bar, whose events are ignored until it lifts.
 std::map<SDL_FingerID, int>& Fingers() {
     static std::map<SDL_FingerID, int> fingers;
     return fingers;
+}
+
+/// Mouse buttons pressed on a bar: their release is ignored too.
+std::array<bool, 3>& BarButtons() {
+    static std::array<bool, 3> buttons{};
+    return buttons;
 }
 
 KeyCode FromSdl(SDL_Keycode k) {
@@ -50,17 +58,26 @@ int ButtonIndex(Uint8 button) {
 }
 } // namespace
 
-bool SdlInput::Translate(const SDL_Event& e, int windowWidth, int windowHeight, int drawableWidth,
-                         int drawableHeight) {
+Vector2 PointerSpace::FromWindow(float x, float y) const {
     const float sx = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
     const float sy = windowHeight > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
-    auto fromWindow = [&](int x, int y) {
-        return Vector2(static_cast<float>(x) * sx, static_cast<float>(drawableHeight) - 1.0f - static_cast<float>(y) * sy);
-    };
-    auto fromNormalised = [&](float x, float y) {
-        return Vector2(x * static_cast<float>(drawableWidth),
-                       static_cast<float>(drawableHeight) - 1.0f - y * static_cast<float>(drawableHeight));
-    };
+    // Drawable rows count from the top; the frame's from its own bottom row.
+    return Vector2(x * sx - static_cast<float>(frameX),
+                   static_cast<float>(drawableHeight - 1 - frameY) - y * sy);
+}
+
+Vector2 PointerSpace::FromNormalised(float x, float y) const {
+    return Vector2(x * static_cast<float>(drawableWidth) - static_cast<float>(frameX),
+                   static_cast<float>(drawableHeight - 1 - frameY) - y * static_cast<float>(drawableHeight));
+}
+
+bool PointerSpace::Inside(const Vector2& p) const {
+    return p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(frameWidth) && p.y < static_cast<float>(frameHeight);
+}
+
+bool SdlInput::Translate(const SDL_Event& e, const PointerSpace& space) {
+    auto fromWindow = [&](int x, int y) { return space.FromWindow(static_cast<float>(x), static_cast<float>(y)); };
+    auto fromNormalised = [&](float x, float y) { return space.FromNormalised(x, y); };
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -73,7 +90,17 @@ bool SdlInput::Translate(const SDL_Event& e, int windowWidth, int windowHeight, 
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) return true;
         const int b = ButtonIndex(e.button.button);
-        if (b >= 0) Input::Queue(InputEvent::Button(b, e.type == SDL_MOUSEBUTTONDOWN, fromWindow(e.button.x, e.button.y)));
+        if (b < 0) return true;
+        const Vector2 at = fromWindow(e.button.x, e.button.y);
+        bool& onBar = BarButtons()[static_cast<std::size_t>(b)];
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            onBar = !space.Inside(at);
+            if (onBar) return true;
+        } else if (onBar) {
+            onBar = false;
+            return true;
+        }
+        Input::Queue(InputEvent::Button(b, e.type == SDL_MOUSEBUTTONDOWN, at));
         return true;
     }
     case SDL_MOUSEMOTION:
@@ -94,8 +121,13 @@ bool SdlInput::Translate(const SDL_Event& e, int windowWidth, int windowHeight, 
             for (const auto& [sdl, ours] : fingers) taken = taken || ours == id;
             if (!taken) break;
         }
+        const Vector2 at = fromNormalised(e.tfinger.x, e.tfinger.y);
+        if (!space.Inside(at)) {
+            fingers[e.tfinger.fingerId] = -1;
+            return true;
+        }
         fingers[e.tfinger.fingerId] = id;  // ids of 10 and more are kept so that their moves are dropped too
-        Input::Queue(InputEvent::Finger(InputEvent::Kind::FingerDown, id, fromNormalised(e.tfinger.x, e.tfinger.y)));
+        Input::Queue(InputEvent::Finger(InputEvent::Kind::FingerDown, id, at));
         return true;
     }
     case SDL_FINGERMOTION:
@@ -104,6 +136,10 @@ bool SdlInput::Translate(const SDL_Event& e, int windowWidth, int windowHeight, 
         const auto it = fingers.find(e.tfinger.fingerId);
         if (it == fingers.end()) return true;
         const bool up = e.type == SDL_FINGERUP;
+        if (it->second < 0) {
+            if (up) fingers.erase(it);
+            return true;
+        }
         Input::Queue(InputEvent::Finger(up ? InputEvent::Kind::FingerUp : InputEvent::Kind::FingerMove, it->second,
                                         fromNormalised(e.tfinger.x, e.tfinger.y)));
         if (up) fingers.erase(it);
@@ -113,6 +149,9 @@ bool SdlInput::Translate(const SDL_Event& e, int windowWidth, int windowHeight, 
     }
 }
 
-void SdlInput::Reset() { Fingers().clear(); }
+void SdlInput::Reset() {
+    Fingers().clear();
+    BarButtons() = {};
+}
 
 } // namespace engine::input

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/ApplicationTestHooks.h"
 
 #ifndef SCOPESHOT_VERSION
 #define SCOPESHOT_VERSION "0.0.0"
@@ -13,7 +14,6 @@ namespace engine::platform {
 
 namespace {
 struct ApplicationState {
-    bool editor = false;
     bool runInBackground = true;
     bool paused = false;
     int targetFrameRate = -1;
@@ -30,8 +30,7 @@ ApplicationState& A() {
 } // namespace
 
 RuntimePlatform Application::Platform() { return RuntimePlatform::LinuxDesktop; }
-bool Application::IsEditor() { return A().editor; }
-void Application::SetEditorForTests(bool editor) { A().editor = editor; }
+bool Application::IsEditor() { return testhooks::EditorForTests && testhooks::EditorForTests(); }
 bool Application::UsesMousePointer() { return true; }
 bool Application::IsHeadless() { return Engine::Config().headless; }
 bool Application::IsFocused() { return Engine::IsFocused(); }
@@ -123,7 +122,7 @@ void Application::RemovePauseListener(int token) {
 
 void Application::ResetForTests() {
     ApplicationState& a = A();
-    a.editor = false;
+    if (testhooks::ResetEditorForTests) testhooks::ResetEditorForTests();
     a.runInBackground = true;
     a.paused = false;
     a.targetFrameRate = -1;

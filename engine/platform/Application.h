@@ -16,7 +16,8 @@ public:
     static RuntimePlatform Platform();
     /// False, unless a test switched it on with `SetEditorForTests`.
     static bool IsEditor();
-    /// Tests only: makes `IsEditor()` answer `editor` until the next reset.
+    /// Tests only: makes `IsEditor()` answer `editor` until the next reset. Defined in the test support code
+    /// alone, so the shipped executable has no such switch.
     static void SetEditorForTests(bool editor);
     /// True on the desktop, windowed and headless: the mouse is the pointer (and the first finger drives it).
     static bool UsesMousePointer();

@@ -1,6 +1,7 @@
 #pragma once
-/// The screen the game draws on: the window's drawable size in pixels (headless: 540 x 1080), the display's density
-/// and desktop mode, the orientation that follows from the size, the safe area and the screen saver switch.
+/// The screen the game draws on: the window's portrait frame in drawable pixels (the 540 x 1080 design scaled to fit
+/// the window, whatever its shape; headless: 540 x 1080), the display's density and desktop mode, the orientation
+/// that follows from the size, the safe area and the screen saver switch.
 
 #include "engine/core/math/Rect.h"
 
@@ -21,11 +22,11 @@ public:
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
 
-    /// Drawable width in pixels (high-density displays count real pixels); headless 540.
+    /// The frame's width in drawable pixels (high-density displays count real pixels); headless 540.
     static int Width();
-    /// Drawable height in pixels; headless 1080.
+    /// The frame's height in drawable pixels (twice its width); headless 1080.
     static int Height();
-    /// Dots per inch reported by the display; 0 when unknown and in headless runs.
+    /// Dots per inch reported by the display (the frame's pixels are the display's); 0 when unknown and headless.
     static float Dpi();
     /// The desktop mode of the window's display; headless 540 x 1080 at 60.
     static Resolution CurrentResolution();
@@ -41,7 +42,7 @@ public:
     static int SleepTimeout();
 
     // --- engine use only ---
-    /// The window system reports the drawable size (and tests may set one); sizes below 1 become 1.
+    /// The window system reports the frame's size (and tests may set one); sizes below 1 become 1.
     static void SetSize(int width, int height);
     /// The window system reports the display's density and desktop mode.
     static void SetDisplayInfo(float dpi, Resolution desktop);

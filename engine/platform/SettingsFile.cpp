@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -60,8 +61,12 @@ const Loaded& Current() {
 
     const std::optional<std::string> text = Files::ReadAllText(identity.path);
     if (!text) return g_loaded;
-    const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
+    nlohmann::json settings;
+    if (std::string error; !ParseJsonText(identity.path, *text, settings, error)) {
+        Log::Warning(error + "; ignored");
+        return g_loaded;
+    }
+    if (!settings.is_object()) {
         Log::Warning(identity.path + " is damaged (not a JSON object); ignored");
         return g_loaded;
     }

@@ -1,6 +1,8 @@
 #pragma once
 /// A signed length of time in seconds (double), the difference of two `DateTime`s and what they are moved by.
 
+#include <compare>
+
 namespace engine::platform {
 
 class TimeSpan {

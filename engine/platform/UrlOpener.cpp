@@ -36,24 +36,6 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
-// What the log may show of a refused address: no control bytes (they could forge log lines) and not too long.
-std::string Printable(std::string_view url) {
-    std::string shown;
-    for (const char c : url.substr(0, 200)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static const char kHex[] = "0123456789ABCDEF";
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    if (url.size() > 200) shown += "...";
-    return shown;
-}
-
 bool Spawn(const std::string& url) {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
@@ -113,7 +95,7 @@ bool UrlOpener::OpenUrl(std::string_view url) {
     ReapFinished();
     const std::string refusal = Check(url);
     if (!refusal.empty()) {
-        Log::Warning("url refused (" + refusal + "): " + Printable(url));
+        Log::Warning("url refused (" + refusal + "): " + Log::Printable(url, 200));
         return false;
     }
     if (RunMode::IsHeadless()) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -87,11 +88,13 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadFile(std::string_view path) {
     const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
     const auto text = platform::Files::ReadAllText(file);
     if (!text) return nullptr;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("curves")) return nullptr;
+    nlohmann::json json;
     std::string error;
+    if (!ParseJsonAsset(file, *text, json)) return nullptr;
+    if (!json.is_object() || !json.contains("curves")) return nullptr;
     const auto slash = path.rfind('/');
-    auto clip = FromJson(json, slash == std::string_view::npos ? path : path.substr(slash + 1), error);
+    auto clip = ReadJsonSafely(
+        error, [&] { return FromJson(json, slash == std::string_view::npos ? path : path.substr(slash + 1), error); });
     if (!clip) Log::Error(file + ": " + error);
     return clip;
 }

@@ -35,7 +35,7 @@ AnimationClip* AnimationPlayer::FindClip(std::string_view name) const {
     return nullptr;
 }
 
-void AnimationPlayer::Start(AnimationClip* clip) {
+void AnimationPlayer::StartClip(AnimationClip* clip) {
     m_playing = clip;
     m_time = 0;
     m_binder.SetRoot(Transform());
@@ -44,14 +44,14 @@ void AnimationPlayer::Start(AnimationClip* clip) {
 bool AnimationPlayer::Play() {
     AnimationClip* clip = m_clip.Get();
     if (!clip) return false;
-    Start(clip);
+    StartClip(clip);
     return true;
 }
 
 bool AnimationPlayer::Play(std::string_view name) {
     AnimationClip* clip = FindClip(name);
     if (!clip) return false;
-    Start(clip);
+    StartClip(clip);
     return true;
 }
 

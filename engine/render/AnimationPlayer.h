@@ -48,7 +48,7 @@ public:
 private:
     friend struct AnimationPlayerFields;
     AnimationClip* FindClip(std::string_view name) const;
-    void Start(AnimationClip* clip);
+    void StartClip(AnimationClip* clip);
 
     std::vector<Ref<AnimationClip>> m_clips;
     Ref<AnimationClip> m_clip;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -219,24 +220,22 @@ std::shared_ptr<ControllerAsset> ControllerAsset::LoadFile(std::string_view path
     const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
     const auto text = platform::Files::ReadAllText(file);
     if (!text) return nullptr;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !(json.contains("layers") || json.contains("states")))
-        return nullptr;
+    nlohmann::json json;
     std::string error;
+    if (!ParseJsonAsset(file, *text, json)) return nullptr;
+    if (!json.is_object() || !(json.contains("layers") || json.contains("states"))) return nullptr;
     const auto slash = path.rfind('/');
-    auto asset = FromJson(json, slash == std::string_view::npos ? path : path.substr(slash + 1), error);
+    auto asset = ReadJsonSafely(
+        error, [&] { return FromJson(json, slash == std::string_view::npos ? path : path.substr(slash + 1), error); });
     if (!asset) Log::Error(file + ": " + error);
     return asset;
 }
 
 std::shared_ptr<ControllerAsset> ControllerAsset::FromText(std::string_view text, std::string_view name,
                                                            std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-    }
-    return FromJson(json, name, error);
+    nlohmann::json json;
+    if (!ParseJsonText(name, text, json, error)) return nullptr;
+    return ReadJsonSafely(error, [&] { return FromJson(json, name, error); });
 }
 
 std::shared_ptr<ControllerAsset> ControllerAsset::FromJson(const nlohmann::json& d, std::string_view name,

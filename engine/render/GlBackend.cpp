@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -220,6 +221,18 @@ void GlBackend::EnsureFrameBuffer(int width, int height) {
 void GlBackend::BeginFrame(int width, int height) {
     DeleteGarbage();
     m_lastVertexKey = nullptr;
+    // Fresh storage for the frame's dynamic draws; the last frame's stays with the driver until it has drawn it.
+    glBindVertexArray(m_dynamicArray);
+    if (m_streamVertexCapacity) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertices);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamVertexCapacity * sizeof(GpuVertex)), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    if (m_streamIndexCapacity)
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamIndexCapacity * sizeof(std::uint32_t)),
+                     nullptr, GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    m_streamVertexUsed = m_streamIndexUsed = 0;
     EnsureFrameBuffer(std::max(1, width), std::max(1, height));
     glBindFramebuffer(GL_FRAMEBUFFER, m_frameBuffer);
     glDisable(GL_SCISSOR_TEST);
@@ -451,7 +464,17 @@ void GlBackend::DrawTriangles(const DrawVertex* vertices, std::size_t vertexCoun
     if (!vertexCount || !indexCount) return;
     glBindVertexArray(m_dynamicArray);
     if (!options.vertexKey || options.vertexKey != m_lastVertexKey) {
-        std::vector<GpuVertex> gpu(vertexCount);
+        glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertices);
+        m_lastBaseVertex = ReserveStream(GL_ARRAY_BUFFER, vertexCount, sizeof(GpuVertex), m_streamVertexCapacity,
+                                         m_streamVertexUsed);
+        auto* gpu = static_cast<GpuVertex*>(glMapBufferRange(
+            GL_ARRAY_BUFFER, static_cast<GLintptr>(m_lastBaseVertex * sizeof(GpuVertex)),
+            static_cast<GLsizeiptr>(vertexCount * sizeof(GpuVertex)),
+            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT));
+        if (!gpu) {
+            glBindVertexArray(0);
+            return;
+        }
         for (std::size_t i = 0; i < vertexCount; ++i) {
             const DrawVertex& v = vertices[i];
             gpu[i] = GpuVertex{{v.position.x, v.position.y, v.position.z},
@@ -459,13 +482,21 @@ void GlBackend::DrawTriangles(const DrawVertex* vertices, std::size_t vertexCoun
                                {v.color.r, v.color.g, v.color.b, v.color.a},
                                {v.uv.x, v.uv.y}};
         }
-        glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.size() * sizeof(GpuVertex)), gpu.data(),
-                     GL_STREAM_DRAW);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
         m_lastVertexKey = options.vertexKey;
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), indices,
-                 GL_STREAM_DRAW);
+    const std::size_t firstIndex = ReserveStream(GL_ELEMENT_ARRAY_BUFFER, indexCount, sizeof(std::uint32_t),
+                                                 m_streamIndexCapacity, m_streamIndexUsed);
+    void* indexTarget = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER,
+                                         static_cast<GLintptr>(firstIndex * sizeof(std::uint32_t)),
+                                         static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)),
+                                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!indexTarget) {
+        glBindVertexArray(0);
+        return;
+    }
+    std::memcpy(indexTarget, indices, indexCount * sizeof(std::uint32_t));
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
     ApplyMaterial(material, texture, false);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -493,7 +524,9 @@ void GlBackend::DrawTriangles(const DrawVertex* vertices, std::size_t vertexCoun
     glUniformMatrix4fv(m_u.model, 1, GL_FALSE, identity.m);
     glUniformMatrix4fv(m_u.viewProjection, 1, GL_FALSE, options.viewProjection.m);
     Upload3x3(m_u.normalMatrix, identity);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                             static_cast<GLint>(m_lastBaseVertex));
     glBindVertexArray(0);
     if (options.clip) glScissor(m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height);
 }
@@ -530,13 +563,46 @@ void GlBackend::Present() {
     glViewport(0, 0, w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, m_frameWidth, m_frameHeight, 0, 0, std::min(w, m_frameWidth), std::min(h, m_frameHeight),
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The frame buffer is the portrait frame: pixel for pixel into its place, the cleared rest being the bars.
+    const FrameRect frame = Window::Centre(m_frameWidth, m_frameHeight, w, h);
+    glBlitFramebuffer(0, 0, m_frameWidth, m_frameHeight, frame.x, frame.y, frame.x + m_frameWidth,
+                      frame.y + m_frameHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     window.Swap();
+}
+
+std::size_t GlBackend::ReserveStream(unsigned target, std::size_t count, std::size_t unit, std::size_t& capacity,
+                                     std::size_t& used) {
+    if (used + count > capacity) {
+        // New storage: what earlier draws of the frame read stays theirs, and the buffer grows to hold a whole frame.
+        capacity = std::max({capacity * 2, count, static_cast<std::size_t>(65536)});
+        glBufferData(target, static_cast<GLsizeiptr>(capacity * unit), nullptr, GL_STREAM_DRAW);
+        used = 0;
+    }
+    const std::size_t first = used;
+    used += count;
+    return first;
+}
+
+void GlBackend::Submit() {
+    if (!m_program) return;
+    // Flushing alone lets the driver fall behind by any number of frames, each holding its commands and every
+    // buffer and texture they use; waiting for the frame before keeps that to one while this one is drawn.
+    if (m_frameFence) {
+        auto* previous = static_cast<GLsync>(m_frameFence);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64{10'000'000'000});
+        glDeleteSync(previous);
+    }
+    m_frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GlBackend::Shutdown() {
     if (!m_program) return;
+    if (m_frameFence) {
+        glDeleteSync(static_cast<GLsync>(m_frameFence));
+        m_frameFence = nullptr;
+    }
+    m_streamVertexCapacity = m_streamVertexUsed = m_streamIndexCapacity = m_streamIndexUsed = 0;
     DeleteGarbage();
     if (m_frameBuffer) {
         glDeleteFramebuffers(1, &m_frameBuffer);

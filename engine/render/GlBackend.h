@@ -33,6 +33,10 @@ public:
                        const TriangleOptions& options) override;
     void ReadPixels(RenderTexture* source, int x, int y, int width, int height, std::uint8_t* rgba) override;
     void Present() override;
+    /// Hands the queued commands to the driver without showing anything: frames that are never shown (offscreen
+    /// runs) end here, or a software rasteriser would keep every frame's commands and buffers queued. Waits until
+    /// the frame before has been drawn, so at most one frame is in flight while the next is built.
+    void Submit();
     void Shutdown() override;
 
 private:
@@ -48,6 +52,10 @@ private:
     void EnsureMesh(const Mesh& mesh);
     void ApplyMaterial(const Material& material, const Texture* textureOverride, bool allowLight);
     void BindTarget(RenderTexture* target);
+    /// Room for `count` more vertices (indices) in the dynamic buffer bound to `target`: the first free place, after
+    /// fresh storage when the rest of the buffer is too small.
+    std::size_t ReserveStream(unsigned target, std::size_t count, std::size_t unit, std::size_t& capacity,
+                              std::size_t& used);
 
     std::uint32_t m_program = 0;
     Uniforms m_u;
@@ -59,6 +67,13 @@ private:
     Matrix4x4 m_viewProjection;
     SceneLight m_light;
     const void* m_lastVertexKey = nullptr;
+    // The dynamic buffers are filled front to back through a frame, each draw in its own range, and given fresh
+    // storage once a frame (and when full), so a draw neither allocates nor waits for earlier draws to finish.
+    std::size_t m_streamVertexCapacity = 0, m_streamVertexUsed = 0;  // in vertices
+    std::size_t m_streamIndexCapacity = 0, m_streamIndexUsed = 0;    // in indices
+    std::size_t m_lastBaseVertex = 0;
+    // Marks the end of the last frame handed over by `Submit` (a GL sync object).
+    void* m_frameFence = nullptr;
 };
 
 } // namespace engine::render

@@ -2,17 +2,30 @@
 
 #include "engine/core/Log.h"
 
-#include <stb_image.h>
+// libpng and libjpeg report errors by longjmp. Each function below that calls setjmp keeps no C++ object with a
+// destructor in its own frame, and its callbacks hold none while they may jump: everything that outlives a jump
+// lives in a job struct owned by the caller, so a jump skips nothing that needed destroying.
+#include <png.h>
 #include <zlib.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstdio>
+#include <jpeglib.h>
 
-#include <algorithm>
 #include <climits>
+#include <csetjmp>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace engine::render {
 
 namespace {
+
+// Chunks other than the picture (text, colour profiles) are read at most this large; a picture never needs them.
+constexpr png_alloc_size_t kMaxPngChunkBytes = 1u << 20;
+// A progressive JPEG's scans each run over the whole picture; the files we meet have about ten. Thousands of tiny
+// scans are a known way to make a small file take minutes.
+constexpr int kMaxJpegScans = 100;
 
 bool IsPng(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -23,66 +36,290 @@ bool IsJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-// stb hands rows top first; textures want the bottom row first. Flipping here rather than through stb's
-// flip switch keeps the codec independent of that process-wide setting.
-void FlipRows(std::uint8_t* pixels, int width, int height) {
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> row(stride);
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        std::uint8_t* a = pixels + stride * static_cast<std::size_t>(top);
-        std::uint8_t* b = pixels + stride * static_cast<std::size_t>(bottom);
-        std::memcpy(row.data(), a, stride);
-        std::memcpy(a, b, stride);
-        std::memcpy(b, row.data(), stride);
+bool WithinLimit(std::uint32_t width, std::uint32_t height) {
+    return width > 0 && height > 0 && width <= static_cast<std::uint32_t>(MaxImageDimension) &&
+           height <= static_cast<std::uint32_t>(MaxImageDimension);
+}
+
+// What a decoder leaves for the caller; filled in place so that it survives a jump out of the decoder.
+struct DecodeJob {
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    bool oversized = false;  // the header was read and declares a size over the limit
+    std::vector<std::uint8_t> rgba;
+    char message[JMSG_LENGTH_MAX > 200 ? JMSG_LENGTH_MAX : 200] = {};
+};
+
+void SetMessage(DecodeJob& job, const char* text) {
+    std::snprintf(job.message, sizeof job.message, "%s", text != nullptr ? text : "unknown error");
+}
+
+// Room for the decoded pixels. A failed allocation is a refusal like any other: it is caught here, between library
+// calls, so that no exception crosses the decoder's frames and the decoder is still destroyed.
+bool MakeRoom(DecodeJob& job) {
+    try {
+        job.rgba.resize(static_cast<std::size_t>(job.width) * job.height * 4);
+        return true;
+    } catch (const std::bad_alloc&) {
+        SetMessage(job, "out of memory");
+        return false;
     }
 }
 
-// stb's reason for a failure, as " (reason)", or nothing when it gave none.
-std::string Reason() {
-    const char* reason = stbi_failure_reason();
-    return reason != nullptr && *reason != '\0' ? std::string(" (") + reason + ")" : std::string();
+// Rows arrive top first; textures keep the bottom row first, so row r of the file is texture row height-1-r.
+std::uint8_t* TextureRow(DecodeJob& job, std::uint32_t fileRow) {
+    return job.rgba.data() + static_cast<std::size_t>(job.height - 1 - fileRow) * job.width * 4;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// PNG reading
+
+void PngRead(png_structp png, png_bytep out, png_size_t length) {
+    auto* job = static_cast<DecodeJob*>(png_get_io_ptr(png));
+    if (length > job->size - job->offset) png_error(png, "the file ends early");
+    std::memcpy(out, job->data + job->offset, length);
+    job->offset += length;
+}
+
+void PngFail(png_structp png, png_const_charp message) {
+    SetMessage(*static_cast<DecodeJob*>(png_get_error_ptr(png)), message);
+    png_longjmp(png, 1);
+}
+
+void PngWarn(png_structp, png_const_charp) {}  // damaged ancillary chunks are skipped; the picture still decides
+
+bool DecodePngInto(DecodeJob* job) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, &PngFail, &PngWarn);
+    if (png == nullptr) {
+        SetMessage(*job, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        SetMessage(*job, "out of memory");
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, job, &PngRead);
+    // Each chunk's CRC already catches a damaged file; the pixel stream's second checksum would only add a third
+    // to the decoding time of the textures read at start-up.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    // The limits libpng checks as it reads the header; our own check below gives the clearer line first.
+    png_set_user_limits(png, MaxImageDimension, MaxImageDimension);
+    png_set_chunk_cache_max(png, 64);
+    png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
+    png_read_info(png, info);
+    job->width = png_get_image_width(png, info);
+    job->height = png_get_image_height(png, info);
+    if (!WithinLimit(job->width, job->height)) {
+        job->oversized = true;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    // Whatever the file holds (palette, grey, 16 bits, with or without alpha, interlaced), 8-bit RGBA comes out.
+    // No gamma or colour-profile conversion: the pixels are taken as stored, as textures expect.
+    const png_byte colorType = png_get_color_type(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!(colorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<png_size_t>(job->width) * 4)
+        png_error(png, "unexpected pixel layout");
+    if (!MakeRoom(*job)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    // Rows are read one at a time (each pass of an interlaced file fills in the same rows), so no array of row
+    // pointers needs a home that survives a jump.
+    for (int pass = 0; pass < passes; ++pass)
+        for (std::uint32_t row = 0; row < job->height; ++row) png_read_row(png, TextureRow(*job, row), nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// JPEG reading
+
+struct JpegErrors {
+    jpeg_error_mgr manager;  // first, so the library's pointer to it is a pointer to the whole
+    std::jmp_buf jump;
+    DecodeJob* job;
+};
+
+[[noreturn]] void JpegFail(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->job->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (level -1) are how libjpeg reports damaged or missing data it papers over with grey: a damaged file is
+// refused, not shown half grey. Trace messages (0 and up) are ignored.
+void JpegMessage(j_common_ptr info, int level) {
+    if (level < 0) JpegFail(info);
+}
+
+void JpegProgress(j_common_ptr info) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > kMaxJpegScans) {
+        auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+        SetMessage(*errors->job, "too many scans");
+        std::longjmp(errors->jump, 1);
+    }
+}
+
+bool DecodeJpegInto(DecodeJob* job) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    jpeg_progress_mgr progress{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &JpegFail;
+    errors.manager.emit_message = &JpegMessage;
+    errors.job = job;
+    progress.progress_monitor = &JpegProgress;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    info.progress = &progress;
+    jpeg_mem_src(&info, job->data, static_cast<unsigned long>(job->size));
+    jpeg_read_header(&info, TRUE);
+    job->width = info.image_width;
+    job->height = info.image_height;
+    if (!WithinLimit(job->width, job->height)) {
+        job->oversized = true;
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    info.out_color_space = JCS_EXT_RGBA;  // opaque RGBA straight from the decoder, grey pictures included
+    jpeg_start_decompress(&info);
+    if (info.output_width != job->width || info.output_height != job->height || info.output_components != 4) {
+        SetMessage(*job, "unexpected output layout");
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (!MakeRoom(*job)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = TextureRow(*job, info.output_scanline);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// PNG writing
+
+struct EncodeJob {
+    const ImageData* image = nullptr;
+    std::vector<std::uint8_t> file;
+    bool failed = false;
+};
+
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* job = static_cast<EncodeJob*>(png_get_io_ptr(png));
+    bool grown = true;
+    try {
+        job->file.insert(job->file.end(), data, data + length);
+    } catch (...) {
+        grown = false;
+    }
+    if (!grown) png_error(png, "out of memory");
+}
+
+void PngFlush(png_structp) {}
+
+void PngEncodeFail(png_structp png, png_const_charp) {
+    static_cast<EncodeJob*>(png_get_error_ptr(png))->failed = true;
+    png_longjmp(png, 1);
+}
+
+bool EncodePngInto(EncodeJob* job) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, job, &PngEncodeFail, &PngWarn);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    const ImageData& image = *job->image;
+    png_set_write_fn(png, job, &PngWrite, &PngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Every row uses the "up" filter and deflate packs runs only: screen pictures are mostly runs of equal rows,
+    // which this pair shrinks nearly as well as a full search, many times faster (a screenshot is written at the
+    // end of any run that asks for one).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_buffer_size(png, 1u << 16);
+    png_write_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    // The file holds the top row first; ours is the last texture row.
+    for (int row = image.height - 1; row >= 0; --row)
+        png_write_row(png, image.rgba.data() + stride * static_cast<std::size_t>(row));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 } // namespace
 
 bool DecodeImage(std::span<const std::uint8_t> bytes, ImageData& out) {
-    if (!IsPng(bytes) && !IsJpeg(bytes)) {
+    const bool png = IsPng(bytes);
+    if (!png && !IsJpeg(bytes)) {
         Log::Warning("image: not a PNG or JPEG file");
         return false;
     }
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        Log::Warning("image: file too large");
+    DecodeJob job;
+    job.data = bytes.data();
+    job.size = bytes.size();
+    // A PNG's size stands at a fixed place in its first chunk: an oversized one is refused before libpng starts
+    // (which would refuse it too, by the limits it is given, in less plain words).
+    static constexpr std::uint8_t kHeaderChunk[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (png && bytes.size() >= 24 && std::memcmp(bytes.data() + 8, kHeaderChunk, 8) == 0) {
+        const auto word = [&](std::size_t at) {
+            return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 |
+                   std::uint32_t{bytes[at + 2]} << 8 | std::uint32_t{bytes[at + 3]};
+        };
+        job.width = word(16);
+        job.height = word(20);
+        job.oversized = !WithinLimit(job.width, job.height);
+    }
+    const bool decoded = !job.oversized && (png ? DecodePngInto(&job) : DecodeJpegInto(&job));
+    if (job.oversized) {
+        const std::string limit = std::to_string(MaxImageDimension);
+        const bool empty = job.width == 0 || job.height == 0;
+        Log::Warning("image: refused " + std::to_string(job.width) + " x " + std::to_string(job.height) +
+                     (empty ? ", an empty picture" : ", over " + limit + " x " + limit));
         return false;
     }
-    const int length = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        Log::Warning("image: unreadable header" + Reason());
+    if (!decoded) {
+        Log::Warning(std::string("image: ") + (png ? "PNG" : "JPEG") + " decoding failed (" + job.message + ")");
         return false;
     }
-    if (width <= 0 || height <= 0 || width > MaxImageDimension || height > MaxImageDimension) {
-        Log::Warning("image: refused " + std::to_string(width) + " x " + std::to_string(height) + ", over " +
-                     std::to_string(MaxImageDimension) + " x " + std::to_string(MaxImageDimension));
-        return false;
-    }
-    int decodedWidth = 0, decodedHeight = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &decodedWidth, &decodedHeight, &channels, 4);
-    if (pixels == nullptr) {
-        Log::Warning("image: decoding failed" + Reason());
-        return false;
-    }
-    // The header answer and the decoder's must agree; anything else means a file crafted to slip past the check.
-    if (decodedWidth != width || decodedHeight != height) {
-        stbi_image_free(pixels);
-        Log::Warning("image: decoded size differs from its header");
-        return false;
-    }
-    FlipRows(pixels, width, height);
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    out.width = width;
-    out.height = height;
-    out.rgba.assign(pixels, pixels + count);
-    stbi_image_free(pixels);
+    out.width = static_cast<int>(job.width);
+    out.height = static_cast<int>(job.height);
+    out.rgba = std::move(job.rgba);
     return true;
 }
 
@@ -92,64 +329,15 @@ std::vector<std::uint8_t> EncodePng(const ImageData& image) {
         Log::Warning("image: nothing to encode (empty image or pixel count off its size)");
         return {};
     }
-    // Every row uses the "up" filter: screen pictures are mostly runs of equal rows, so this alone lets the
-    // fastest deflate level shrink them well, at a fraction of the time a per-row filter search takes.
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    const auto height = static_cast<std::size_t>(image.height);
-    std::vector<std::uint8_t> filtered((stride + 1) * height);
-    for (std::size_t row = 0; row < height; ++row) {
-        const std::uint8_t* current = image.rgba.data() + stride * (height - 1 - row);
-        std::uint8_t* out = filtered.data() + (stride + 1) * row;
-        if (row == 0) {
-            out[0] = 0;
-            std::memcpy(out + 1, current, stride);
-            continue;
-        }
-        const std::uint8_t* above = current + stride;  // the previous picture row sits one texture row higher
-        out[0] = 2;
-        for (std::size_t i = 0; i < stride; ++i) out[1 + i] = static_cast<std::uint8_t>(current[i] - above[i]);
-    }
-
-    // Run-length deflate: after the "up" filter a screen picture is mostly runs of zero bytes, which this
-    // strategy packs nearly as tightly as a full match search, many times faster.
-    std::vector<std::uint8_t> packed(deflateBound(nullptr, static_cast<uLong>(filtered.size())) + 64);
-    z_stream stream{};
-    bool packedOk = deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
-    if (packedOk) {
-        stream.next_in = filtered.data();
-        stream.avail_in = static_cast<uInt>(filtered.size());
-        stream.next_out = packed.data();
-        stream.avail_out = static_cast<uInt>(packed.size());
-        packedOk = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-        packed.resize(stream.total_out);
-        deflateEnd(&stream);
-    }
-    if (!packedOk) {
+    EncodeJob job;
+    job.image = &image;
+    // About what the packed picture of a screen takes, so the file rarely grows more than once or twice.
+    job.file.reserve(image.rgba.size() / 16 + 1024);
+    if (!EncodePngInto(&job) || job.failed) {
         Log::Warning("image: PNG encoding failed");
         return {};
     }
-
-    // Big-endian 32-bit words, as every PNG length, size and checksum is written.
-    auto put32 = [](std::vector<std::uint8_t>& out, std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-    };
-    std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    auto chunk = [&](const char* type, const std::uint8_t* data, std::size_t size) {
-        put32(file, static_cast<std::uint32_t>(size));
-        const std::size_t start = file.size();
-        file.insert(file.end(), type, type + 4);
-        if (size > 0) file.insert(file.end(), data, data + size);
-        put32(file, static_cast<std::uint32_t>(crc32(0, file.data() + start, static_cast<uInt>(file.size() - start))));
-    };
-    std::vector<std::uint8_t> header;
-    put32(header, static_cast<std::uint32_t>(image.width));
-    put32(header, static_cast<std::uint32_t>(image.height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, adaptive filters, no interlace
-    file.reserve(packed.size() + 64);
-    chunk("IHDR", header.data(), header.size());
-    chunk("IDAT", packed.data(), packed.size());
-    chunk("IEND", nullptr, 0);
-    return file;
+    return std::move(job.file);
 }
 
 } // namespace engine::render

@@ -18,11 +18,14 @@ struct ImageData {
 /// Largest width and height a decoded file may declare; larger headers are refused before any pixel is decoded.
 inline constexpr int MaxImageDimension = 4096;
 
-/// Decodes a PNG or JPEG file. The header is read first: other formats, empty or non-positive sizes and sizes over
-/// 4096 x 4096 are refused, as is any decoding failure; on false `out` is left unchanged and a warning is logged.
+/// Decodes a PNG (libpng) or JPEG (libjpeg-turbo) file. The header is read first: other formats, empty sizes and
+/// sizes over 4096 x 4096 are refused, as is a damaged or truncated file (a bad chunk checksum, corrupt or missing
+/// data), rather than shown in part; on false `out` is left unchanged and one warning is logged. Pixels are taken as
+/// stored: no gamma or colour-profile conversion.
 bool DecodeImage(std::span<const std::uint8_t> bytes, ImageData& out);
 
-/// Encodes `image` as an RGBA PNG file; empty when the image is empty or its pixel count does not match its size.
+/// Encodes `image` as an RGBA PNG file through libpng, tuned for speed ("up" filter, run-length deflate); empty when
+/// the image is empty or its pixel count does not match its size.
 std::vector<std::uint8_t> EncodePng(const ImageData& image);
 
 } // namespace engine::render

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -45,11 +46,12 @@ Texture* LoadTexture(const nlohmann::json& v, std::string& error) {
         const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
         const auto text = platform::Files::ReadAllText(file);
         if (!text) return nullptr;
-        const auto json = nlohmann::json::parse(*text, nullptr, false);
-        // Other kinds share the .json extension: only a description naming a shader is a material.
-        if (json.is_discarded() || !json.is_object() || !json.contains("shader")) return nullptr;
+        nlohmann::json json;
         std::string error;
-        auto material = Material::FromJson(json, BaseName(path), error);
+        if (!ParseJsonAsset(file, *text, json)) return nullptr;
+        // Other kinds share the .json extension: only a description naming a shader is a material.
+        if (!json.is_object() || !json.contains("shader")) return nullptr;
+        auto material = ReadJsonSafely(error, [&] { return Material::FromJson(json, BaseName(path), error); });
         if (!material) Log::Error(file + ": " + error);
         return material;
     });

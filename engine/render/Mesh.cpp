@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -25,10 +26,11 @@ constexpr PrimitiveType kAllPrimitives[] = {PrimitiveType::Cube,     PrimitiveTy
         const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
         const auto text = platform::Files::ReadAllText(file);
         if (!text) return nullptr;
-        const auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object() || !json.contains("vertices")) return nullptr;
+        nlohmann::json json;
         std::string error;
-        auto mesh = Mesh::FromJson(json, error);
+        if (!ParseJsonAsset(file, *text, json)) return nullptr;
+        if (!json.is_object() || !json.contains("vertices")) return nullptr;
+        auto mesh = ReadJsonSafely(error, [&] { return Mesh::FromJson(json, error); });
         if (!mesh) {
             Log::Error(file + ": " + error);
             return nullptr;

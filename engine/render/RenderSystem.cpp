@@ -122,6 +122,45 @@ void DrawCanvases(Camera* camera, const std::vector<const CanvasSubmission*>& ca
     Renderer2D::SetDrawingAllowed(false);
 }
 
+/// The six planes of what a view-projection matrix shows, each as (a, b, c, d) with a x + b y + c z + d >= 0 inside.
+/// Taken from the matrix's rows (-w <= x, y, z <= w); where clip depth starts at 0 instead the near test is only
+/// looser, so nothing visible is ever dropped.
+struct Frustum {
+    float planes[6][4];
+
+    explicit Frustum(const Matrix4x4& m) {
+        auto row = [&](int r, int c) { return m.m[c * 4 + r]; };
+        for (int i = 0; i < 6; ++i) {
+            const int axis = i / 2;
+            const float sign = i % 2 == 0 ? 1.0f : -1.0f;
+            for (int c = 0; c < 4; ++c) planes[i][c] = row(3, c) + sign * row(axis, c);
+        }
+    }
+
+    /// True when the sphere lies wholly outside one of the planes.
+    bool Excludes(const Vector3& centre, float radius) const {
+        for (const auto& p : planes) {
+            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (length <= 0) continue;
+            if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * length) return true;
+        }
+        return false;
+    }
+};
+
+/// The sphere around a mesh's bounds once placed by `model` (its largest axis scale, so any rotation or shear is
+/// covered).
+void WorldSphere(const Mesh& mesh, const Matrix4x4& model, Vector3& centre, float& radius) {
+    const engine::Bounds bounds = mesh.Bounds();
+    centre = model.MultiplyPoint3x4(bounds.center);
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+        scale = std::max(scale, std::sqrt(model.m[c * 4] * model.m[c * 4] + model.m[c * 4 + 1] * model.m[c * 4 + 1] +
+                                          model.m[c * 4 + 2] * model.m[c * 4 + 2]));
+    const Vector3& e = bounds.extents;
+    radius = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z) * scale;
+}
+
 void DrawCamera(Camera& camera, const SceneLight& light) {
     RenderState& r = R();
     RenderBackend& backend = RenderSystem::Backend();
@@ -138,12 +177,18 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
     const Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
     backend.SetView(viewProjection, light);
 
+    // Meshes wholly outside the view give no pixels: leaving them out changes no picture and saves their draws.
+    const Frustum frustum(viewProjection);
     std::vector<DrawItem> opaque, transparent;
     for (const Renderer* renderer : RenderRegistry::Get().Renderers()) {
         if (!InMask(camera, renderer->GameObject())) continue;
         const Mesh* mesh = renderer->DrawnMesh();
         if (!mesh || mesh->VertexCount() == 0) continue;
         const Matrix4x4 model = renderer->Transform()->LocalToWorldMatrix();
+        Vector3 centre;
+        float radius = 0;
+        WorldSphere(*mesh, model, centre, radius);
+        if (std::isfinite(radius) && frustum.Excludes(centre, radius)) continue;
         const float depth = view.MultiplyPoint3x4(model.MultiplyPoint3x4(mesh->Bounds().center)).z;
         const auto materials = renderer->SharedMaterials();
         const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
@@ -167,13 +212,15 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
         item.depth = view.MultiplyPoint3x4(ps->Transform()->Position()).z;
         (InsideAny(ps->GameObject(), canvasRoots) ? overInterface : transparent).push_back(item);
     }
-    // Opaque draws grouped by shader, then material, then mesh: fewer state changes for the same picture.
+    // Opaque draws grouped by shader, then material, then mesh: fewer state changes for the same picture. Ordered by
+    // creation, never by address: where surfaces meet at equal depth the first draw wins, and addresses change with
+    // the heap the driver's threads share, which would make a repeated run differ by a few pixels.
     std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
         const int sa = a.material->Shader() ? a.material->Shader()->Index() : 0;
         const int sb = b.material->Shader() ? b.material->Shader()->Index() : 0;
         if (sa != sb) return sa < sb;
-        if (a.material != b.material) return std::less<const Material*>()(a.material, b.material);
-        return std::less<const Mesh*>()(a.mesh, b.mesh);
+        if (a.material != b.material) return a.material->InstanceId() < b.material->InstanceId();
+        return a.mesh->InstanceId() < b.mesh->InstanceId();
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
@@ -282,7 +329,12 @@ void RenderSystem::Render() {
 
 void RenderSystem::Present() {
     RenderState& r = R();
-    if (!r.useGl || Window::Get().IsOffscreen() || !Window::Get().IsOpen()) return;
+    if (!r.useGl) return;
+    if (Window::Get().IsOffscreen() || !Window::Get().IsOpen()) {
+        // Nothing shows the frame, and nothing else would make the driver run and release what it queued.
+        r.gl.Submit();
+        return;
+    }
     r.gl.Present();
     const int target = platform::Application::TargetFrameRate();
     if (target <= 0) return;
@@ -323,7 +375,9 @@ bool RenderSystem::WriteScreenshot(const std::string& path, std::string& error) 
         error = "the frame could not be encoded";
         return false;
     }
-    if (!platform::Files::WriteAllBytes(path, png)) {
+    // Whole or not at all if the run is killed, but not synced: a picture is output to look at, not progress to
+    // keep, and waiting for the disk would hold up the end of every run that takes one.
+    if (!platform::Files::ReplaceAllBytes(path, png)) {
         error = "could not write " + path;
         return false;
     }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -46,13 +47,14 @@ std::shared_ptr<Sprite> Sprite::LoadFile(std::string_view path) {
     if (!texture) return nullptr;
     nlohmann::json description = nlohmann::json::object();
     const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
-    if (const auto text = platform::Files::ReadAllText(file)) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        // An atlas description beside the picture is not a sprite's.
-        if (!json.is_discarded() && json.is_object() && !json.contains("sprites")) description = std::move(json);
-    }
     std::string error;
-    auto sprite = FromJson(texture, description, BaseName(path), error);
+    if (const auto text = platform::Files::ReadAllText(file)) {
+        nlohmann::json json;
+        if (!ParseJsonAsset(file, *text, json)) return nullptr;
+        // An atlas description beside the picture is not a sprite's.
+        if (json.is_object() && !json.contains("sprites")) description = std::move(json);
+    }
+    auto sprite = ReadJsonSafely(error, [&] { return FromJson(texture, description, BaseName(path), error); });
     if (!sprite) Log::Error(file + ": " + error);
     return sprite;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Files.h"
@@ -23,8 +24,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(std::string_view path) {
     const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
     const auto text = platform::Files::ReadAllText(file);
     if (!text) return nullptr;
-    const auto d = nlohmann::json::parse(*text, nullptr, false);
-    if (d.is_discarded() || !d.is_object() || !d.contains("sprites")) return nullptr;
+    nlohmann::json d;
+    if (!ParseJsonAsset(file, *text, d)) return nullptr;
+    if (!d.is_object() || !d.contains("sprites")) return nullptr;
     std::string texturePath(path);
     if (d.contains("texture")) {
         if (!d["texture"].is_string()) {
@@ -52,7 +54,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(std::string_view path) {
             Log::Error(file + ": every sprite needs a name");
             return nullptr;
         }
-        auto sprite = Sprite::FromJson(texture, entry, "", error);
+        auto sprite = ReadJsonSafely(error, [&] { return Sprite::FromJson(texture, entry, "", error); });
         if (!sprite) {
             Log::Error(file + ": " + error);
             return nullptr;

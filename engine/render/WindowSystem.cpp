@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,29 @@ namespace {
 bool IsWindowed() {
     const Window& w = Window::Get();
     return w.IsOpen() && !w.IsOffscreen();
+}
+
+/// Set by SIGTERM or SIGINT; read at each input poll and while the loop waits in the background.
+volatile std::sig_atomic_t g_terminate = 0;
+void OnTerminate(int) { g_terminate = 1; }
+
+/// A termination signal ends the game as its window's close would, but no quit check can refuse it: the
+/// system (a logout, a shutdown, a service manager) does not take no for an answer.
+bool TakeTermination() {
+    if (!g_terminate) return false;
+    g_terminate = 0;
+    Log::Info("termination signal: quitting");
+    Engine::Quit();
+    return true;
+}
+
+void CatchTermination(bool on) {
+    struct sigaction action{};
+    action.sa_handler = on ? OnTerminate : SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    g_terminate = 0;
 }
 } // namespace
 
@@ -53,19 +78,28 @@ bool WindowSystem::Startup(const EngineConfig& config, std::string& error) {
         platform::Screen::SetDisplayInfo(0.0f, platform::Resolution{540, 1080, 60});
         return true;
     }
+    // Caught from before the window shows: a signal as soon as it can be seen still gets the quit sequence.
+    CatchTermination(true);
     std::string why;
     if (!Window::Get().Open(false, why)) {
-        error = "cannot open the game window: " + why;
+        CatchTermination(false);
+        error = why == Window::NoDisplayError ? why : "cannot open the game window: " + why;
         return false;
     }
     ReportDisplay();
     return true;
 }
 
+void WindowSystem::Shutdown() {
+    if (IsWindowed()) CatchTermination(false);
+}
+
 void WindowSystem::ReportDisplay() {
     int w = 0, h = 0;
     Window::Get().DrawableSize(w, h);
-    platform::Screen::SetSize(w, h);
+    // The game sees its portrait frame as the screen, whatever the window's shape.
+    const FrameRect frame = Window::FitFrame(w, h);
+    platform::Screen::SetSize(frame.width, frame.height);
     int display = SDL_GetWindowDisplayIndex(Window::Get().Handle());
     if (display < 0) display = 0;
     float ddpi = 0, hdpi = 0, vdpi = 0;
@@ -107,17 +141,24 @@ void WindowSystem::Handle(const void* sdlEvent, bool dropInput) {
         return;
     }
     if (dropInput) return;
-    int ww = 0, wh = 0, dw = 0, dh = 0;
-    Window::Get().WindowSize(ww, wh);
-    Window::Get().DrawableSize(dw, dh);
-    input::SdlInput::Translate(e, ww, wh, dw, dh);
+    input::PointerSpace space;
+    Window::Get().WindowSize(space.windowWidth, space.windowHeight);
+    Window::Get().DrawableSize(space.drawableWidth, space.drawableHeight);
+    // The frame the game was told about at the last size change, placed as the present places it.
+    const FrameRect frame = Window::Centre(platform::Screen::Width(), platform::Screen::Height(),
+                                           space.drawableWidth, space.drawableHeight);
+    space.frameX = frame.x;
+    space.frameY = frame.y;
+    space.frameWidth = frame.width;
+    space.frameHeight = frame.height;
+    input::SdlInput::Translate(e, space);
 }
 
 void WindowSystem::WaitWhileInBackground() {
     if (platform::Application::RunInBackground() || (!m_minimised && m_focused)) return;
     platform::Application::EnterBackgroundPause();
     SDL_Event e;
-    while ((m_minimised || !m_focused) && !Engine::QuitRequested()) {
+    while ((m_minimised || !m_focused) && !Engine::QuitRequested() && !TakeTermination()) {
         if (SDL_WaitEventTimeout(&e, 250)) Handle(&e, true);
     }
     platform::Application::LeaveBackgroundPause();
@@ -129,7 +170,7 @@ void WindowSystem::PollInput() {
     if (IsWindowed()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(&e, false);
-        WaitWhileInBackground();
+        if (!TakeTermination()) WaitWhileInBackground();
     }
     if (input::InputScript* script = input::InputScript::Active()) {
         const double now = Engine::Config().headless ? Time::FrameCount() / 60.0 : Time::UnscaledTime();

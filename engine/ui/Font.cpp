@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RenderLink.h"
@@ -51,11 +52,13 @@ Font* Font::Default() {
 }
 
 std::shared_ptr<Font> Font::LoadDescription(std::string_view path) {
-    std::ifstream in(Resources::ContentFolder() + "/" + std::string(path) + ".json", std::ios::binary);
+    const std::string file = Resources::ContentFolder() + "/" + std::string(path) + ".json";
+    std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc;
+    if (!ParseJsonAsset(file, text.str(), doc)) return nullptr;
     // Other kinds share the .json name (materials, atlases): only a description naming a regular face is a font.
     if (!doc.is_object() || !doc.contains("regular") || !doc["regular"].is_string()) return nullptr;
     auto font = std::make_shared<Font>();

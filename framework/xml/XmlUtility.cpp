@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextForm.h"
 #include "engine/platform/Files.h"
@@ -9,12 +10,27 @@
 
 namespace {
 
-void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        out += node.value();
+bool IsText(const pugi::xml_node& node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// The texts under `root` in document order. Walked without recursion: a file may nest elements without end.
+void AppendInnerText(const pugi::xml_node& root, std::string& out) {
+    if (IsText(root)) {
+        out += root.value();
         return;
     }
-    for (const pugi::xml_node& child : node.children()) AppendInnerText(child, out);
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        if (IsText(node)) out += node.value();
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            continue;
+        }
+        while (node != root && !node.next_sibling()) node = node.parent();
+        if (node == root) break;
+        node = node.next_sibling();
+    }
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -35,7 +51,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // ---------------------------------------------------------------------------------------------------------------
 // loading
 
-std::shared_ptr<pugi::xml_document> XmlUtility::LoadXml(const std::string& text) {
+std::shared_ptr<pugi::xml_document> XmlUtility::LoadXml(const std::string& text, std::string_view name) {
     if (text.empty()) return nullptr;
     auto document = std::make_shared<pugi::xml_document>();
     // Default parsing: a document type declaration is skipped, never followed, and only the predefined and numeric
@@ -43,8 +59,9 @@ std::shared_ptr<pugi::xml_document> XmlUtility::LoadXml(const std::string& text)
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size(), pugi::parse_default,
                                                                 pugi::encoding_utf8);
     if (!result) {
-        engine::Log::Warning(std::string("XmlUtility: malformed XML (") + result.description() + " at offset " +
-                             std::to_string(result.offset) + ")");
+        const std::size_t offset = result.offset > 0 ? static_cast<std::size_t>(result.offset) : 0;
+        engine::Log::Warning((name.empty() ? std::string("XmlUtility") : std::string(name)) + ": malformed XML at " +
+                             engine::TextPlace(text, offset) + " (" + result.description() + ")");
         return nullptr;
     }
     return document;

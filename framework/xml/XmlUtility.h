@@ -30,8 +30,9 @@ class XmlUtility {
 public:
     // --- loading ---
 
-    /// A new document parsed from `text`; none for empty text, and none with one log line for malformed text.
-    static std::shared_ptr<pugi::xml_document> LoadXml(const std::string& text);
+    /// A new document parsed from `text`; none for empty text, and none with one log line naming `name` (the file)
+    /// and the line and column for malformed text.
+    static std::shared_ptr<pugi::xml_document> LoadXml(const std::string& text, std::string_view name = {});
     /// The bytes decoded as UTF-8, then as `LoadXml` (text); none for no bytes. Offered.
     static std::shared_ptr<pugi::xml_document> LoadXml(const std::vector<std::uint8_t>& bytes);
     /// The asset's bytes parsed in memory; none for a missing asset or one without bytes. Offered.

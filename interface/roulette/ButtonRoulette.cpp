@@ -40,20 +40,29 @@ void ButtonRoulette::Start() {
                                                                       RouletteReward::needsTime));
 }
 
-void ButtonRoulette::OnEnable() { StopAnimation(); }
+void ButtonRoulette::OnEnable() {
+    StopAnimation();
+    // Once ready the countdown no longer runs, so nothing else would start the pulse again after the button has been
+    // hidden and shown.
+    if (bReady) PlayAnimation();
+}
 
 void ButtonRoulette::Update() {
     if (bReady) return;
     const std::int64_t left = RouletteReward::needsTime - RouletteReward::ElapsedSeconds();
     if (engine::ui::Text* label = m_text.Get()) label->SetContent(Caption(left));
     if (left > 0) return;
-    if (engine::render::AnimationPlayer* animation = m_animation.Get()) animation->Play();
+    PlayAnimation();
     bReady = true;
 }
 
 bool ButtonRoulette::Execute() {
     RouletteReward::ON();
     return true;
+}
+
+void ButtonRoulette::PlayAnimation() {
+    if (engine::render::AnimationPlayer* animation = m_animation.Get()) animation->Play();
 }
 
 void ButtonRoulette::StopAnimation() {

@@ -32,7 +32,7 @@ public:
     /// When "Roulette.Time" is absent (and always in the editor) stores now minus the cool-down, so the first free
     /// spin is due at once.
     void Start() override;
-    /// Stops the animation.
+    /// Stops the animation; a ready button starts it again from its rest size, so it pulses whenever it is shown.
     void OnEnable() override;
     /// Refreshes the countdown; at its end shows "SPIN!", plays the animation and stops counting.
     void Update() override;
@@ -40,5 +40,6 @@ public:
     bool Execute() override;
 
 private:
+    void PlayAnimation();
     void StopAnimation();
 };

@@ -25,11 +25,12 @@ protected:
         Preferences::SetTimestampSource([] { return std::string("20240501-093000"); });
     }
 
-    /// A run that saved Gold = 1200, so that a good last copy exists.
+    /// A run that saved Gold = 1200 and the start of the next run, which keeps that file as the last good copy.
     void SaveGoodRun() {
         Preferences::Open(m_folder);
         Preferences::SetInt("Gold", 1200);
         ASSERT_TRUE(Preferences::Flush());
+        Reopen();
         Preferences::Close();
     }
 };
@@ -61,6 +62,11 @@ TEST_F(PreferencesRecovery, ADamagedFileIsKeptAsideAndTheLastGoodCopyIsUsed) {
         {"an untyped value", File(R"("Gold": 1200)")},
         {"an empty entry", File(R"("Gold": {})")},
         {"invalid UTF-8", File("\"Name\": {\"string\": \"\xC3\x28\"}")},
+        {"a float beyond the double range", File(R"("Volume": {"float": 1e400})")},
+        {"an integer beyond the double range", File(R"("Gold": {"int": -1e400})")},
+        {"a number beyond the double range in an unused member", R"({"note": 1e400, )" + File("").substr(1)},
+        {"data after a NUL byte", File(R"("Gold": {"int": 5})") + std::string(1, '\0') + "garbage"},
+        {"a NUL byte at the end", File(R"("Gold": {"int": 5})") + std::string(1, '\0')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -129,7 +129,16 @@ TEST_F(PreferencesStore, TheFileHasTheDocumentedFormWithShortFloats) {
     // its decimal point so that it reads back as a float.
     EXPECT_NE(text.find("\"float\": 0.1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"float\": 2.0\n"), std::string::npos) << text;
+    // The last good copy is taken from the file read at the start of a session, not at every flush.
+    EXPECT_FALSE(Exists("prefs.last-good.json"));
+    Reopen();
     EXPECT_EQ(Read("prefs.last-good.json"), text);
+    // The text a flush writes, also without a folder: the document's own layout, and empty entries as "{}".
+    EXPECT_EQ(Preferences::FileText(), text);
+    EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(2) + "\n");
+    Preferences::DeleteAll();
+    EXPECT_EQ(Preferences::FileText(), nlohmann::ordered_json::parse(Preferences::FileText()).dump(2) + "\n");
+    EXPECT_NE(Preferences::FileText().find("\"entries\": {}"), std::string::npos);
 }
 
 TEST_F(PreferencesStore, TheFrameFlushWritesOnlyAfterAChange) {
@@ -192,6 +201,7 @@ TEST_F(PreferencesStore, TheFrameFlushWritesOnlyAfterAChange) {
 TEST_F(PreferencesStore, AWriteThatFailsMidwayLeavesTheOldFileWholeAndKeepsTheValues) {
     Preferences::SetInt("Gold", 100);
     ASSERT_TRUE(Preferences::Flush());
+    Reopen();
     const std::string before = Read("prefs.json");
 
     Preferences::SetInt("Gold", 250);
@@ -234,6 +244,7 @@ TEST_F(PreferencesStore, AFailureIsLoggedOnceUntilAWriteSucceeds) {
 
     EXPECT_TRUE(Preferences::Flush());
     EXPECT_EQ(Preferences::GetInt("Gold"), 2);
+    Preferences::FlushIfChanged(); // the frame ends: the next one may write again
     Preferences::SetInt("Gold", 3);
     engine::platform::Files::FailNextWriteAfter(3);
     EXPECT_FALSE(Preferences::FlushIfChanged());

@@ -23,7 +23,7 @@ TEST(InputScriptParsing, EachKindOfLineIsRead) {
         "1 tap Stage:Rig/Target\n"
         "1.25 key Escape down\n"
         "1.5 key leftcontrol up\r\n"
-        "2 down 12 1 2\n";
+        "2 down 9 1 2\n";
     InputScript script;
     std::string error;
     ASSERT_TRUE(InputScript::Parse(text, "play.txt", script, error)) << error;
@@ -44,7 +44,27 @@ TEST(InputScriptParsing, EachKindOfLineIsRead) {
     EXPECT_TRUE(l[4].keyDown);
     EXPECT_EQ(l[5].key, KeyCode::LeftControl) << "key names ignore case";
     EXPECT_FALSE(l[5].keyDown);
-    EXPECT_EQ(l[6].finger, 12) << "high finger ids parse; the input drops them";
+    EXPECT_EQ(l[6].finger, 9) << "the highest finger the input tracks";
+}
+
+TEST(InputScriptParsing, FingersAndPointsAtTheEdgesOfTheirRangesAreRead) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("0 down 9 -16384 16384\n0.1 up 9 16384 -16384\n", "s.txt", script, error)) << error;
+    ASSERT_EQ(script.Lines().size(), 2u);
+    EXPECT_EQ(script.Lines()[0].finger, 9);
+    EXPECT_FLOAT_EQ(script.Lines()[1].point.x, 16384.0f);
+}
+
+TEST(InputScriptParsing, ABinaryScriptIsRefusedWithAShortPrintableLine) {
+    std::string binary(100000, '\x1b');
+    binary[3] = '\a';
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(binary, "s.bin", script, error));
+    EXPECT_EQ(error.rfind("s.bin:1: expected a time", 0), 0u) << error;
+    EXPECT_LT(error.size(), 400u);
+    for (const char c : error) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7F) << error;
 }
 
 TEST(InputScriptParsing, LinesRunInTimeOrderAndEqualTimesKeepFileOrder) {
@@ -75,6 +95,14 @@ TEST(InputScriptParsing, ABadLineIsNamedWithFileAndNumber) {
         {"1 key Hyper down", "unknown key \"Hyper\""},
         {"1 key Space sideways", "expected \"key NAME down\""},
         {"1 down 0 nan 3", "expected \"X Y\""},
+        {"1 down 0 1 inf", "expected \"X Y\""},
+        {"1 down 0 1e400 3", "expected \"X Y\""},
+        {"1 down 10 1 1", "expected a finger number from 0 to 9"},
+        {"1 up 2147483647 1 1", "expected a finger number from 0 to 9"},
+        {"1 move 99999999999 1 1", "expected a finger number"},
+        {"1 down 0 1e300 3", "lies off any screen"},
+        {"1 move 9 3 -16385", "lies off any screen"},
+        {"1 down \x1b[2J\x07 1 1", "got \"\\x1B[2J\\x07\""},
     };
     for (const Case& c : cases) {
         InputScript script;

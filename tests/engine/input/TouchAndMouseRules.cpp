@@ -132,7 +132,10 @@ TEST_F(TouchAndMouseRules, EventsBehindAHeldReleaseWaitWithIt) {
 }
 
 TEST_F(TouchAndMouseRules, FingerIdsOfTenAndMoreAreDropped) {
-    Run("0 down 9 1 1\n0 down 10 2 2\n0 down 3 3 3\n", 1);
+    // Queued directly: the script reader already refuses such fingers, other event sources may not.
+    for (const auto& [finger, at] : {std::pair{9, 1.0f}, std::pair{10, 2.0f}, std::pair{3, 3.0f}})
+        Input::Queue(InputEvent::Finger(InputEvent::Kind::FingerDown, finger, Vector2(at, at)));
+    Step();
     const Seen& s = AtFrame(1);
     ASSERT_EQ(s.touches.size(), 2u);
     EXPECT_EQ(s.touches[0].fingerId, 9) << "in order of press";

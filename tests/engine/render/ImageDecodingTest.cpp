@@ -1,14 +1,18 @@
 // Image decoding: PNG and JPEG files decode bottom row first; oversized headers, other formats and damaged files
-// are refused without touching the output. Test files are made in code (our PNG encoder, stb's JPEG writer).
+// are refused without touching the output. Test files are made in code (our PNG encoder, libpng's and libjpeg's
+// own writers).
 
 #include "engine/render/ImageCodec.h"
 
 #include "engine/core/Log.h"
 
-#include <stb_image_write.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -55,20 +59,51 @@ std::vector<std::uint8_t> PngClaiming(std::uint32_t width, std::uint32_t height)
     return file;
 }
 
-void AppendBytes(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-    out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
-}
-
-// A JPEG of a white top half over a black bottom half (stb writes rows top first).
-std::vector<std::uint8_t> TwoToneJpeg(int width, int height) {
+// A JPEG of a white top half over a black bottom half (JPEG rows run top first), baseline or progressive.
+std::vector<std::uint8_t> TwoToneJpeg(int width, int height, bool progressive = false) {
     std::vector<std::uint8_t> topFirst;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t value = y < height / 2 ? 255 : 0;
         for (int x = 0; x < width; ++x) topFirst.insert(topFirst.end(), {value, value, value});
     }
-    std::vector<std::uint8_t> file;
-    EXPECT_TRUE(stbi_write_jpg_to_func(&AppendBytes, &file, width, height, 3, topFirst.data(), 95));
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);  // the test's own well-formed input: the library's exit is fine here
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    for (int y = 0; y < height; ++y) {
+        JSAMPROW row = topFirst.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> file(buffer, buffer + size);
+    std::free(buffer);
+    return file;
+}
+
+// A PNG written by libpng's own simple writer in `format` (grey, RGB, ...), from top-first pixels.
+std::vector<std::uint8_t> LibpngFile(int width, int height, png_uint_32 format, const std::vector<std::uint8_t>& topFirst) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = format;
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_get_memory_size(image, size, 0, topFirst.data(), 0, nullptr));
+    std::vector<std::uint8_t> file(size);
+    EXPECT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, topFirst.data(), 0, nullptr));
+    file.resize(size);
     return file;
 }
 
@@ -96,6 +131,41 @@ TEST(ImageDecoding, JpegDecodesBottomRowFirst) {
     EXPECT_LT(pixel(8, 1)[0], 16) << "row 0 is the bottom of the picture, which is black";
     EXPECT_GT(pixel(8, 14)[0], 240) << "the top of the picture is white";
     EXPECT_EQ(pixel(8, 14)[3], 255) << "JPEG pixels are opaque";
+}
+
+TEST(ImageDecoding, ProgressiveJpegsAndOtherPngLayoutsDecodeToRgba) {
+    ImageData decoded;
+    ASSERT_TRUE(DecodeImage(TwoToneJpeg(16, 16, true), decoded));
+    ASSERT_EQ(decoded.rgba.size(), 16u * 16u * 4u);
+    EXPECT_LT(decoded.rgba[(1 * 16 + 8) * 4], 16);
+    EXPECT_GT(decoded.rgba[(14 * 16 + 8) * 4], 240);
+
+    // Grey: each value spreads to red, green and blue, opaque. Top row 10 20, bottom row 30 40.
+    ASSERT_TRUE(DecodeImage(LibpngFile(2, 2, PNG_FORMAT_GRAY, {10, 20, 30, 40}), decoded));
+    EXPECT_EQ(decoded.rgba, (std::vector<std::uint8_t>{30, 30, 30, 255, 40, 40, 40, 255, 10, 10, 10, 255, 20, 20, 20, 255}));
+    // RGB without alpha reads opaque.
+    ASSERT_TRUE(DecodeImage(LibpngFile(1, 1, PNG_FORMAT_RGB, {1, 2, 3}), decoded));
+    EXPECT_EQ(decoded.rgba, (std::vector<std::uint8_t>{1, 2, 3, 255}));
+}
+
+TEST(ImageDecoding, AChunkWhoseChecksumDisagreesIsRefused) {
+    // The pixel chunk keeps well-formed content; only its checksum is off, as after damage on disk or in transit.
+    std::vector<std::uint8_t> png = EncodePng(Filled(8, 8, 200, 100, 50, 255));
+    const std::size_t idatLength = std::size_t{png[33]} << 24 | std::size_t{png[34]} << 16 | std::size_t{png[35]} << 8 | png[36];
+    ASSERT_EQ(std::memcmp(&png[37], "IDAT", 4), 0);
+    png[41 + idatLength] ^= 0x01;
+    Log::Capture capture;
+    ImageData out = Sentinel();
+    EXPECT_FALSE(DecodeImage(png, out));
+    ExpectUnchanged(out, "damaged checksum");
+    EXPECT_TRUE(capture.Contains("image: PNG decoding failed (IDAT: CRC error)")) << capture.Lines().size();
+
+    // An empty pixel chunk before the real one is legal and changes nothing.
+    std::vector<std::uint8_t> split = EncodePng(Filled(8, 8, 200, 100, 50, 255));
+    const std::uint8_t empty[12] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    split.insert(split.begin() + 33, std::begin(empty), std::end(empty));
+    ASSERT_TRUE(DecodeImage(split, out));
+    EXPECT_EQ(out.rgba, Filled(8, 8, 200, 100, 50, 255).rgba);
 }
 
 TEST(ImageDecoding, HeadersOverTheLimitAreRefusedBeforeDecoding) {
@@ -152,7 +222,10 @@ TEST(ImageDecoding, GarbageAndOtherFormatsLeaveTheOutputUnchanged) {
         {"PNG cut after its header", std::vector<std::uint8_t>(png.begin(), png.begin() + 33)},
         {"PNG cut in its pixels", std::vector<std::uint8_t>(png.begin(), png.begin() + png.size() / 2)},
         {"PNG with scrambled pixels", wrongChecksumFree},
+        {"PNG without its end chunk", std::vector<std::uint8_t>(png.begin(), png.end() - 12)},
         {"JPEG start only", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + 4)},
+        {"JPEG cut in its pixels", std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() * 3 / 4)},
+        {"JPEG without its end marker", std::vector<std::uint8_t>(jpeg.begin(), jpeg.end() - 2)},
         {"GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'}},
         {"BMP", {'B', 'M', 0x3A, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}},
     };

@@ -3,9 +3,8 @@
 
 #include "engine/render/ImageCodec.h"
 
-#include <stb_image.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace engine::render {
 namespace {
@@ -39,13 +38,16 @@ TEST(PngEncoding, TheFileHoldsTheTopRowFirst) {
     // Row 0 (the bottom) red, row 1 (the top) blue: an outside decoder must see blue first.
     ImageData image{1, 2, {255, 0, 0, 255, 0, 0, 255, 255}};
     const std::vector<std::uint8_t> file = EncodePng(image);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, &channels, 4);
-    ASSERT_NE(pixels, nullptr);
+    // libpng's simple reader stands for an outside decoder: it shares no code with ours.
+    png_image read{};
+    read.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&read, file.data(), file.size()));
+    read.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(read));
+    ASSERT_TRUE(png_image_finish_read(&read, nullptr, pixels.data(), 0, nullptr));
     EXPECT_EQ(pixels[0], 0);
     EXPECT_EQ(pixels[2], 255) << "the first row of the file is the top (blue) row";
     EXPECT_EQ(pixels[4], 255) << "the last row of the file is the bottom (red) row";
-    stbi_image_free(pixels);
 }
 
 TEST(PngEncoding, InconsistentImagesGiveNoFile) {

@@ -1,5 +1,6 @@
-// The target counter made from its template: "X" and the live target count, one icon per target made on demand
-// from the hidden template icon, greyed from the live count on and never un-greyed; `Reset` removes the icons.
+// The target counter made from its template: one icon per target made on demand from the hidden template icon,
+// greyed from the live count on and never un-greyed; `Reset` removes the icons. The template shows the count by its
+// icons alone (a stage without targets shows nothing); a label given to the counter reads "X" and the live count.
 
 #include <vector>
 
@@ -23,13 +24,21 @@ protected:
         InterfaceTest::SetUp();
         CanvasBehaviour* canvas = uitest::MakeInterfaceCanvas();
         for (int i = 0; i < 3; ++i) targets.push_back(NewTarget());
-        engine::Transform* copy = Utility::Instantiate(canvas->Transform(), "UI/TargetCounter");
-        counter = copy ? copy->GameObject()->GetComponent<TargetCounterBehaviour>() : nullptr;
+        // Made under a hidden holder, so that its creation waits until the label is on it.
+        engine::GameObject* holder = engine::GameObject::Create("Holder", true);
+        holder->Transform()->SetParent(canvas->Transform(), false);
+        holder->SetActive(false);
+        engine::Transform* copy = Utility::Instantiate(holder->Transform(), "UI/TargetCounter");
+        if (!copy) return;
+        templateLabels = copy->GameObject()->GetComponentsInChildren<engine::ui::MeshText>(true).size();
+        label = copy->GameObject()->AddComponent<engine::ui::MeshText>();
+        holder->SetActive(true);
+        counter = copy->GameObject()->GetComponent<TargetCounterBehaviour>();
     }
     static TargetBehaviour* NewTarget() {
         return engine::GameObject::Create("Target")->AddComponent<TargetBehaviour>();
     }
-    std::string Text() const { return counter->GameObject()->GetComponent<engine::ui::MeshText>()->Content(); }
+    std::string Text() const { return label->Content(); }
     static bool IsGrey(const TargetCounterItemBehaviour* item) {
         const engine::Color c = item->m_image->Color();
         return c.r == kGrey && c.g == kGrey && c.b == kGrey && item->m_terminated && item->m_terminated->ActiveSelf();
@@ -42,6 +51,8 @@ protected:
 
     std::vector<TargetBehaviour*> targets;
     TargetCounterBehaviour* counter = nullptr;
+    engine::ui::MeshText* label = nullptr;
+    std::size_t templateLabels = 0;
 };
 
 TEST_F(TargetCounterGreying, TheTemplateMakesALiveCounterWithAHiddenIconTemplate) {
@@ -50,6 +61,7 @@ TEST_F(TargetCounterGreying, TheTemplateMakesALiveCounterWithAHiddenIconTemplate
     const auto icons = counter->GameObject()->GetComponentsInChildren<TargetCounterItemBehaviour>(true);
     ASSERT_EQ(icons.size(), 4u) << "the template icon and one copy per live target";
     EXPECT_FALSE(icons[0]->GameObject()->ActiveSelf());
+    EXPECT_EQ(templateLabels, 0u) << "the icons alone show the count: no \"X0\" where there are no targets";
     EXPECT_EQ(Text(), "X3") << "the counter refreshes itself when it is shown";
 }
 

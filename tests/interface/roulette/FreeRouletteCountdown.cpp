@@ -3,6 +3,7 @@
 // or unreadable stored time makes the spin due at once.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/AnimationPlayer.h"
 #include "engine/ui/Text.h"
 #include "interface/InterfaceFixture.h"
 #include "interface/roulette/ButtonRoulette.h"
@@ -134,6 +137,48 @@ TEST_F(FreeRouletteCountdown, PressOpensTheWheelWhetherDueOrNot) {
         button->OnClick();
         Step();
         EXPECT_NE(RouletteReward::instance.Get(), nullptr);
+    }
+}
+
+// The main screen is hidden by the first touch of a stage and shown again by the next stage: a ready button must
+// pulse again each time it comes back, a counting one must not.
+TEST_F(FreeRouletteCountdown, AReadyButtonPulsesAgainWhenShownAgain) {
+    std::string error;
+    const auto clip = engine::render::AnimationClip::FromJson(
+        nlohmann::json::parse(R"({"name": "Ready", "length": 0.9, "loop": true, "curves": [
+            {"path": "", "property": "localScale.x", "keys": [[0, 1], [0.45, 1.12], [0.9, 1]]}]})"),
+        "Ready", error);
+    ASSERT_TRUE(clip) << error;
+    struct Case {
+        double sinceLast;
+        bool pulses;
+    };
+    for (const Case c : {Case{400.0, true}, Case{10.0, false}}) {
+        SCOPED_TRACE(c.sinceLast);
+        TearDown();
+        SetUp();
+        StoreLast(kStart - TimeSpan(c.sinceLast));
+        // As the main screen holds it: the pulse is a child that does not play by itself.
+        engine::GameObject* object = engine::GameObject::Create("RouletteButton", true);
+        engine::GameObject* pulse = engine::GameObject::Create("Pulse", true);
+        pulse->Transform()->SetParent(object->Transform());
+        auto* player = pulse->AddComponent<engine::render::AnimationPlayer>();
+        player->SetPlayAutomatically(false);
+        player->SetDefaultClip(clip.get());
+        engine::GameObject* label = engine::GameObject::Create("Time", true);
+        label->Transform()->SetParent(pulse->Transform());
+        label->AddComponent<engine::ui::Text>();
+        ButtonRoulette* button = object->AddComponent<ButtonRoulette>();
+        Step();
+        EXPECT_EQ(player->IsPlaying(), c.pulses);
+        for (int round = 0; round < 2; ++round) {
+            button->GameObject()->SetActive(false);
+            Step(3);
+            button->GameObject()->SetActive(true);
+            Step();
+            EXPECT_EQ(player->IsPlaying(), c.pulses) << "shown again, round " << round;
+            if (c.pulses) EXPECT_EQ(Label(button), "SPIN!");
+        }
     }
 }
 

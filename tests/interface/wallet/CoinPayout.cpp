@@ -123,6 +123,28 @@ TEST_F(CoinPayout, TokensDestroyedInFlightStillCreditOnce) {
     }
 }
 
+TEST_F(CoinPayout, TokensInFlightWhenTheirWalletGoesLandOnce) {
+    // A stage's wallet goes with its stage while the finish roulette's coins fly; the next stage brings a new one.
+    for (const int frames : {5, 40}) {
+        SCOPED_TRACE(frames);
+        TearDown();
+        SetUp();
+        OpenWallet();
+        GoldStore::SpawnCoins(from, 300);
+        Step(frames);
+        Utility::Destroy(Wallet::Get()->GameObject());
+        Step();
+        EXPECT_EQ(Wallet::Get(), nullptr);
+        OpenWallet();
+        Step(120);
+        EXPECT_TRUE(Tokens().empty());
+        EXPECT_EQ(GoldStore::Get(), 300);
+        auto* label = Wallet::Get()->GameObject()->GetComponentInChildren<engine::ui::Text>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Content(), "300") << "the new wallet counts the late coins";
+    }
+}
+
 TEST_F(CoinPayout, WithoutAWalletTheGoldIsCreditedAtOnceAndTokensCarryNone) {
     GoldStore::SpawnCoins(from, 120);
     EXPECT_EQ(GoldStore::Get(), 120);

@@ -82,7 +82,7 @@ protected:
     Ardentix::Standard::HouseAdNative* MakeWidget() {
         root = engine::GameObject::Create("HouseAd", true);
         root->SetActive(false);
-        auto child = [this](const char* name, engine::GameObject* parent) {
+        auto child = [](const char* name, engine::GameObject* parent) {
             engine::GameObject* go = engine::GameObject::Create(name, true);
             go->Transform()->SetParent(parent->Transform(), false);
             return go;
