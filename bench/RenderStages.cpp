@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "bench/support/Headless.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/RenderSystem.h"
@@ -58,14 +59,7 @@ bool StartOn(int stage, std::string& error) {
         << R"({"format": "scopeshot-prefs", "version": 1, "entries": {"StageIndex": {"int": )" << stage << "}}}\n";
 
     engine::Engine::ResetForTests();
-    engine::EngineConfig config;
-    config.root = SCOPESHOT_SOURCE_DIR;
-    config.dataDir = folder;
-    config.headless = true;
-    config.wantPicture = true;
-    config.seed = 1;
-    config.clock = "2027-01-01 12:00:00";
-    config.checkContent = false;
+    const engine::EngineConfig config = bench::HeadlessConfig(folder, true);
     if (!engine::Engine::Start(config, error)) return false;
     g_running = Running{stage, folder};
 
@@ -132,14 +126,4 @@ BENCHMARK(RenderStage)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseManu
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // Runs without a display server: the offscreen driver gives an EGL context on Mesa.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    StopRunning();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOffscreen(argc, argv, StopRunning); }

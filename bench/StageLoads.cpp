@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Headless.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scenes.h"
@@ -54,14 +55,7 @@ void TwentyStageLoads(benchmark::State& state) {
     double first = 0, last = 0;
     for (auto _ : state) {
         engine::Engine::ResetForTests();
-        engine::EngineConfig config;
-        config.root = SCOPESHOT_SOURCE_DIR;
-        config.dataDir = made;
-        config.headless = true;
-        config.wantPicture = picture;
-        config.seed = 1;
-        config.clock = "2027-01-01 12:00:00";
-        config.checkContent = false;
+        const engine::EngineConfig config = bench::HeadlessConfig(made, picture);
         std::string error;
         if (!engine::Engine::Start(config, error)) {
             state.SkipWithError(error.c_str());
@@ -120,12 +114,4 @@ BENCHMARK(TwentyStageLoads)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunOffscreen(argc, argv); }
