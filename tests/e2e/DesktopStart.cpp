@@ -3,13 +3,8 @@
 // still runs. And the shipped executable carries no switch for the editor-only paths.
 
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,47 +12,11 @@
 #include "GameProcess.h"
 #include "support/EngineTest.h"
 
-extern char** environ;
-
 namespace {
 
 /// Runs the game with the environment minus the display and video driver variables, plus `extra`.
 e2e::RunResult RunWithout(const std::vector<std::string>& args, const std::vector<std::string>& extra) {
-    std::vector<std::string> env;
-    for (char** v = environ; *v; ++v) {
-        const std::string entry = *v;
-        bool dropped = false;
-        for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="})
-            dropped = dropped || entry.rfind(name, 0) == 0;
-        if (!dropped) env.push_back(entry);
-    }
-    env.insert(env.end(), extra.begin(), extra.end());
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    testsupport::TempDir capture;
-    const std::string errPath = capture.Str() + "/stderr.txt";
-    std::vector<std::string> argvStore{SCOPESHOT_BIN};
-    argvStore.insert(argvStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argvStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    e2e::RunResult result;
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, SCOPESHOT_BIN, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.log = capture.Read("stderr.txt");
-    return result;
+    return e2e::RunGame(args, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}, extra);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

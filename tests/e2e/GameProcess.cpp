@@ -1,5 +1,6 @@
 #include "GameProcess.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -26,8 +27,22 @@ int RunResult::Count(const std::string& fragment) const {
 
 std::string SourceRoot() { return SCOPESHOT_SOURCE_DIR; }
 
-RunResult RunGame(const std::vector<std::string>& args) {
+RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& unset,
+                  const std::vector<std::string>& set) {
     RunResult result;
+    std::vector<std::string> env;
+    for (char** v = environ; *v; ++v) {
+        const std::string entry = *v;
+        const bool dropped = std::any_of(unset.begin(), unset.end(), [&](const std::string& name) {
+            return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 && entry[name.size()] == '=';
+        });
+        if (!dropped) env.push_back(entry);
+    }
+    env.insert(env.end(), set.begin(), set.end());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     const char* bin = SCOPESHOT_BIN;
     testsupport::TempDir capture;
     const std::string errPath = capture.Str() + "/stderr.txt";
@@ -44,7 +59,7 @@ RunResult RunGame(const std::vector<std::string>& args) {
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, bin, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         result.log = "could not start " + std::string(bin);

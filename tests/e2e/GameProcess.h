@@ -16,8 +16,10 @@ struct RunResult {
     bool Contains(const std::string& fragment) const { return Count(fragment) > 0; }
 };
 
-/// Runs the game with `args` (no shell), waiting for it to end.
-RunResult RunGame(const std::vector<std::string>& args);
+/// Runs the game with `args` (no shell), waiting for it to end. The game gets this process's environment without the
+/// variables named in `unset`, plus the "NAME=value" entries of `set`.
+RunResult RunGame(const std::vector<std::string>& args, const std::vector<std::string>& unset = {},
+                  const std::vector<std::string>& set = {});
 
 /// The source tree (content/ and data/ as shipped).
 std::string SourceRoot();
