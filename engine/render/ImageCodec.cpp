@@ -228,7 +228,6 @@ bool DecodeJpegInto(DecodeJob* job) {
 struct EncodeJob {
     const ImageData* image = nullptr;
     std::vector<std::uint8_t> file;
-    bool failed = false;
 };
 
 void PngWrite(png_structp png, png_bytep data, png_size_t length) {
@@ -244,10 +243,7 @@ void PngWrite(png_structp png, png_bytep data, png_size_t length) {
 
 void PngFlush(png_structp) {}
 
-void PngEncodeFail(png_structp png, png_const_charp) {
-    static_cast<EncodeJob*>(png_get_error_ptr(png))->failed = true;
-    png_longjmp(png, 1);
-}
+void PngEncodeFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 bool EncodePngInto(EncodeJob* job) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, job, &PngEncodeFail, &PngWarn);
@@ -333,7 +329,7 @@ std::vector<std::uint8_t> EncodePng(const ImageData& image) {
     job.image = &image;
     // About what the packed picture of a screen takes, so the file rarely grows more than once or twice.
     job.file.reserve(image.rgba.size() / 16 + 1024);
-    if (!EncodePngInto(&job) || job.failed) {
+    if (!EncodePngInto(&job)) {
         Log::Warning("image: PNG encoding failed");
         return {};
     }

@@ -122,27 +122,32 @@ void DrawCanvases(Camera* camera, const std::vector<const CanvasSubmission*>& ca
     Renderer2D::SetDrawingAllowed(false);
 }
 
-/// The six planes of what a view-projection matrix shows, each as (a, b, c, d) with a x + b y + c z + d >= 0 inside.
-/// Taken from the matrix's rows (-w <= x, y, z <= w); where clip depth starts at 0 instead the near test is only
-/// looser, so nothing visible is ever dropped.
+/// The six planes of what a view-projection matrix shows, each as (a, b, c, d) with a x + b y + c z + d >= 0 inside
+/// and (a, b, c) of unit length, so the left side is a distance. Taken from the matrix's rows (-w <= x, y, z <= w);
+/// where clip depth starts at 0 instead the near test is only looser, so nothing visible is ever dropped.
 struct Frustum {
     float planes[6][4];
+    int count = 0;
 
     explicit Frustum(const Matrix4x4& m) {
         auto row = [&](int r, int c) { return m.m[c * 4 + r]; };
         for (int i = 0; i < 6; ++i) {
             const int axis = i / 2;
             const float sign = i % 2 == 0 ? 1.0f : -1.0f;
-            for (int c = 0; c < 4; ++c) planes[i][c] = row(3, c) + sign * row(axis, c);
+            float p[4];
+            for (int c = 0; c < 4; ++c) p[c] = row(3, c) + sign * row(axis, c);
+            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (!(length > 0)) continue;  // a degenerate plane culls nothing
+            for (int c = 0; c < 4; ++c) planes[count][c] = p[c] / length;
+            ++count;
         }
     }
 
     /// True when the sphere lies wholly outside one of the planes.
     bool Excludes(const Vector3& centre, float radius) const {
-        for (const auto& p : planes) {
-            const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-            if (length <= 0) continue;
-            if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * length) return true;
+        for (int i = 0; i < count; ++i) {
+            const float* p = planes[i];
+            if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius) return true;
         }
         return false;
     }
@@ -153,12 +158,8 @@ struct Frustum {
 void WorldSphere(const Mesh& mesh, const Matrix4x4& model, Vector3& centre, float& radius) {
     const engine::Bounds bounds = mesh.Bounds();
     centre = model.MultiplyPoint3x4(bounds.center);
-    float scale = 0;
-    for (int c = 0; c < 3; ++c)
-        scale = std::max(scale, std::sqrt(model.m[c * 4] * model.m[c * 4] + model.m[c * 4 + 1] * model.m[c * 4 + 1] +
-                                          model.m[c * 4 + 2] * model.m[c * 4 + 2]));
-    const Vector3& e = bounds.extents;
-    radius = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z) * scale;
+    const Vector3 scale = model.LossyScale();
+    radius = bounds.extents.Magnitude() * std::max({scale.x, scale.y, scale.z});
 }
 
 void DrawCamera(Camera& camera, const SceneLight& light) {
@@ -189,7 +190,7 @@ void DrawCamera(Camera& camera, const SceneLight& light) {
         float radius = 0;
         WorldSphere(*mesh, model, centre, radius);
         if (std::isfinite(radius) && frustum.Excludes(centre, radius)) continue;
-        const float depth = view.MultiplyPoint3x4(model.MultiplyPoint3x4(mesh->Bounds().center)).z;
+        const float depth = view.MultiplyPoint3x4(centre).z;
         const auto materials = renderer->SharedMaterials();
         const int count = std::min(mesh->SubMeshCount(), static_cast<int>(materials.size()));
         for (int i = 0; i < count; ++i) {
