@@ -127,6 +127,11 @@ std::string JsonReason(const nlohmann::json::exception& e) {
 }
 
 bool ParseJsonText(std::string_view name, std::string_view text, nlohmann::json& out, std::string& error) {
+    // The parser takes a NUL byte for the end of the text, so whatever follows one would pass unseen.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error = std::string(name) + ": malformed JSON at " + TextPlace(text, nul) + ": a NUL byte";
+        return false;
+    }
     json parsed;
     Collector collector(parsed, text);
     bool ok = false;

@@ -21,7 +21,7 @@ std::string TextPlace(std::string_view text, std::size_t offset);
 
 /// Parses the whole of `text`. False with `error` = "NAME: malformed JSON at line L, column C: reason", the place
 /// being where the faulty token starts (or "NAME: nested deeper than 256 levels at line L, column C", the first
-/// bracket past the limit); `out` is then left unchanged.
+/// bracket past the limit); `out` is then left unchanged. A NUL byte anywhere is refused as the faulty token.
 bool ParseJsonText(std::string_view name, std::string_view text, nlohmann::json& out, std::string& error);
 
 /// `ParseJsonText` for an asset file (material, font, atlas, clip, controller, mesh, sprite): the refusal is logged

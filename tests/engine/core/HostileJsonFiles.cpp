@@ -75,6 +75,8 @@ TEST_F(HostileJson, ParserFaultsInScenesAndTemplatesAreOneLineNamingTheFileAndPl
         {"lists 100,000 deep in a value", ObjectChain(1, R"(, "transform": {"position": )" + std::string(100000, '[')),
          true, "f.json: nested deeper than 256 levels at line 1, column "},
         {"a cut text", R"({"objects": [{"name": "a)", false, "f.json: malformed JSON at line 1, column 23: syntax error"},
+        {"data after a NUL byte", Scene(R"({"name": "a"})") + std::string(1, '\0') + R"({"objects": [)", false,
+         "f.json: malformed JSON at line 1, column 29: a NUL byte"},
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<engine::GameObject>> roots;
