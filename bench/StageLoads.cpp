@@ -4,7 +4,8 @@
 // maximum resident set size) after the first load and after the twentieth is reported, with their ratio (goal: at
 // most 1.1). The GL figure is the picture run (`--screenshot`), the null one a run without a picture. Two ways of
 // loading: the first stage restarted twenty times (what one stage leaves behind), and stage after stage (which also
-// counts the caches that fill as new stages' assets load).
+// counts the caches that fill as new stages' assets load). Stage after stage also reports the peak once every stage
+// has loaded once, and the twentieth load's peak against it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +53,7 @@ void TwentyStageLoads(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    double first = 0, last = 0;
+    double first = 0, firstRound = 0, last = 0;
     for (auto _ : state) {
         engine::Engine::ResetForTests();
         const engine::EngineConfig config = bench::HeadlessConfig(made, picture);
@@ -69,6 +70,7 @@ void TwentyStageLoads(benchmark::State& state) {
             break;
         }
         first = PeakMb();
+        firstRound = first;
         for (int load = 2; load <= kLoads; ++load) {
             auto* flow = engine::FindObjectOfType<GameBehaviour>();
             if (!flow) {
@@ -89,6 +91,7 @@ void TwentyStageLoads(benchmark::State& state) {
                 state.SkipWithError(("stage " + std::to_string(stage + 1) + " did not load").c_str());
                 break;
             }
+            if (!sameStage && load == stages) firstRound = PeakMb();
         }
         last = PeakMb();
         engine::Engine::Stop();
@@ -97,6 +100,10 @@ void TwentyStageLoads(benchmark::State& state) {
     state.counters["firstLoadPeakMB"] = first;
     state.counters["twentiethLoadPeakMB"] = last;
     state.counters["ratio"] = first > 0 ? last / first : 0;
+    // Stage after stage, the first load is the smallest stage: what the peak does once every stage has loaded once
+    // (every asset cached, every stage's own size met) is the measure of growth.
+    state.counters["firstRoundPeakMB"] = firstRound;
+    state.counters["ratioToFirstRound"] = firstRound > 0 ? last / firstRound : 0;
     state.SetLabel(std::string(picture ? "GL backend (picture)" : "null backend") +
                    (sameStage ? ", the first stage restarted" : ", stage after stage"));
     std::error_code ignored;

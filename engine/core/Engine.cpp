@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <malloc.h>
+
 #include "engine/core/Content.h"
 #include "engine/core/ContentCheckCache.h"
 #include "engine/core/Layers.h"
@@ -89,6 +91,12 @@ bool Engine::Start(const EngineConfig& config, std::string& error) {
     e.lastRealTime = 0;
     e.focused = true;
     Time::ResetForRun();
+
+    // Screen captures and large pictures come and go with every stage change. glibc raises its mapping threshold to
+    // the size of each such buffer freed, after which they are carved from the heap and the holes they leave keep the
+    // process larger after every change; a fixed threshold keeps them mapped and returned. It stays above what
+    // frames allocate and free by the hundred kilobytes, which would otherwise be mapped and faulted in each time.
+    ::mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
 
     platform::RunMode::SetHeadless(config.headless);
     if (!config.root.empty()) {

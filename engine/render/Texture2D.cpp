@@ -142,6 +142,13 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
                      Name());
         return;
     }
+    if (m_format == TextureFormat::RGBA32 && destX == 0 && w == m_width) {
+        // Whole rows: the source's layout is this texture's, so it lands in place. A screen capture would otherwise
+        // hold a second copy of the screen for as long as it is read.
+        const std::size_t offset = static_cast<std::size_t>(destY) * static_cast<std::size_t>(m_width) * 4;
+        RenderSystem::ReadPixels(srcX, srcY, w, h, m_pixels.data() + offset);
+        return;
+    }
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     RenderSystem::ReadPixels(srcX, srcY, w, h, rgba.data());
     for (int row = 0; row < h; ++row)

@@ -1,14 +1,14 @@
 #include "engine/ui/text/FontFace.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 #include <stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <optional>
 
 namespace engine::ui {
 
@@ -62,13 +62,13 @@ bool FontFace::LoadDefault() {
 }
 
 bool FontFace::LoadFile(FontStyle style, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // One read of the whole file: a byte-at-a-time stream copy of a system font costs milliseconds at start-up.
+    std::optional<std::vector<std::uint8_t>> bytes = platform::Files::ReadAllBytes(path);
+    if (!bytes) {
         Log::Warning("font: cannot read " + path);
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return LoadMemory(style, std::move(bytes));
+    return LoadMemory(style, std::move(*bytes));
 }
 
 bool FontFace::LoadMemory(FontStyle style, std::vector<std::uint8_t> bytes) {
