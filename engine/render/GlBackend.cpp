@@ -221,17 +221,18 @@ void GlBackend::EnsureFrameBuffer(int width, int height) {
 void GlBackend::BeginFrame(int width, int height) {
     DeleteGarbage();
     m_lastVertexKey = nullptr;
-    // Fresh storage for the frame's dynamic draws; the last frame's stays with the driver until it has drawn it.
-    glBindVertexArray(m_dynamicArray);
-    if (m_streamVertexCapacity) {
-        glBindBuffer(GL_ARRAY_BUFFER, m_dynamicVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamVertexCapacity * sizeof(GpuVertex)), nullptr,
-                     GL_STREAM_DRAW);
+    // The dynamic draws alternate between the two halves of their buffers: the half the last frame filled is fenced
+    // and left to the driver, and the half this frame fills was last read two frames ago, which is waited for (it
+    // has normally long finished). Fresh storage every frame would cost the driver an allocation of the whole
+    // buffer, and the process its page faults, once a frame.
+    if (m_streamVertexCapacity || m_streamIndexCapacity)
+        m_streamFence[m_streamHalf] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    m_streamHalf ^= 1;
+    if (auto* fence = static_cast<GLsync>(m_streamFence[m_streamHalf])) {
+        glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64{10'000'000'000});
+        glDeleteSync(fence);
+        m_streamFence[m_streamHalf] = nullptr;
     }
-    if (m_streamIndexCapacity)
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_streamIndexCapacity * sizeof(std::uint32_t)),
-                     nullptr, GL_STREAM_DRAW);
-    glBindVertexArray(0);
     m_streamVertexUsed = m_streamIndexUsed = 0;
     EnsureFrameBuffer(std::max(1, width), std::max(1, height));
     glBindFramebuffer(GL_FRAMEBUFFER, m_frameBuffer);
@@ -573,12 +574,13 @@ void GlBackend::Present() {
 std::size_t GlBackend::ReserveStream(unsigned target, std::size_t count, std::size_t unit, std::size_t& capacity,
                                      std::size_t& used) {
     if (used + count > capacity) {
-        // New storage: what earlier draws of the frame read stays theirs, and the buffer grows to hold a whole frame.
+        // New storage, each half able to hold a whole frame: what earlier draws of the frame read stays theirs. The
+        // fences stay (the other buffer's halves still answer to them), costing at most a wait already over.
         capacity = std::max({capacity * 2, count, static_cast<std::size_t>(65536)});
-        glBufferData(target, static_cast<GLsizeiptr>(capacity * unit), nullptr, GL_STREAM_DRAW);
+        glBufferData(target, static_cast<GLsizeiptr>(2 * capacity * unit), nullptr, GL_STREAM_DRAW);
         used = 0;
     }
-    const std::size_t first = used;
+    const std::size_t first = static_cast<std::size_t>(m_streamHalf) * capacity + used;
     used += count;
     return first;
 }
@@ -601,6 +603,10 @@ void GlBackend::Shutdown() {
     if (m_frameFence) {
         glDeleteSync(static_cast<GLsync>(m_frameFence));
         m_frameFence = nullptr;
+    }
+    for (void*& fence : m_streamFence) {
+        if (fence) glDeleteSync(static_cast<GLsync>(fence));
+        fence = nullptr;
     }
     m_streamVertexCapacity = m_streamVertexUsed = m_streamIndexCapacity = m_streamIndexUsed = 0;
     DeleteGarbage();

@@ -67,11 +67,15 @@ private:
     Matrix4x4 m_viewProjection;
     SceneLight m_light;
     const void* m_lastVertexKey = nullptr;
-    // The dynamic buffers are filled front to back through a frame, each draw in its own range, and given fresh
-    // storage once a frame (and when full), so a draw neither allocates nor waits for earlier draws to finish.
+    // The dynamic buffers are filled front to back through a frame, each draw in its own range, in the half of the
+    // buffer that the frame before last used (capacities count one half), so a draw neither allocates nor waits for
+    // earlier draws to finish. New storage only when a frame outgrows its half.
     std::size_t m_streamVertexCapacity = 0, m_streamVertexUsed = 0;  // in vertices
     std::size_t m_streamIndexCapacity = 0, m_streamIndexUsed = 0;    // in indices
     std::size_t m_lastBaseVertex = 0;
+    int m_streamHalf = 0;
+    // Per half: marks the end of the last frame that drew from it (GL sync objects).
+    void* m_streamFence[2] = {nullptr, nullptr};
     // Marks the end of the last frame handed over by `Submit` (a GL sync object).
     void* m_frameFence = nullptr;
 };
