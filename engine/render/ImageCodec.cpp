@@ -11,11 +11,15 @@
 #include <cstdio>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
 #include <csetjmp>
 #include <cstring>
 #include <new>
 #include <string>
+#include <thread>
 
 namespace engine::render {
 
@@ -224,58 +228,166 @@ bool DecodeJpegInto(DecodeJob* job) {
 
 // ---------------------------------------------------------------------------------------------------------------
 // PNG writing
+//
+// The picture's rows are filtered and deflated in strips of whole rows, the strips shared out among a few threads,
+// and the pieces are joined into one zlib stream: every strip but the last ends on a byte boundary (a sync flush) and leaves
+// the stream open, the last one closes it. A strip starts with an empty window, which costs run-length deflate next
+// to nothing. Strips are cut by the picture's size alone, so the file's bytes depend neither on the machine nor on
+// which thread finishes first (runs that must repeat compare screenshots byte for byte).
 
-struct EncodeJob {
-    const ImageData* image = nullptr;
-    std::vector<std::uint8_t> file;
+// Below this many rows a strip would not pay for its start (a fresh window and a flush of a few bytes).
+constexpr int kMinRowsPerStrip = 32;
+constexpr int kMaxStrips = 16;
+constexpr std::size_t kMaxThreads = 8;
+// Rows are filtered and handed to deflate about this many bytes at a time, which stay in the core's cache.
+constexpr std::size_t kFilterStepBytes = std::size_t{1} << 16;
+// The pixel stream is cut into IDAT chunks of at most this size; readers take any cut.
+constexpr std::size_t kMaxIdatBytes = std::size_t{1} << 20;
+
+// File rows [first, last) of the picture, filtered and deflated as one piece of the stream.
+struct PngStrip {
+    int first = 0;
+    int last = 0;
+    bool closesStream = false;
+    std::vector<std::uint8_t> deflated;
+    uLong adler = 1;         // Adler-32 of the strip's filtered bytes alone
+    std::size_t length = 0;  // how many filtered bytes that is
+    bool ok = false;
 };
 
-void PngWrite(png_structp png, png_bytep data, png_size_t length) {
-    auto* job = static_cast<EncodeJob*>(png_get_io_ptr(png));
-    bool grown = true;
-    try {
-        job->file.insert(job->file.end(), data, data + length);
-    } catch (...) {
-        grown = false;
-    }
-    if (!grown) png_error(png, "out of memory");
+void SubtractRow(std::uint8_t* __restrict out, const std::uint8_t* __restrict current,
+                 const std::uint8_t* __restrict above, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(current[i] - above[i]);
 }
 
-void PngFlush(png_structp) {}
-
-void PngEncodeFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-
-bool EncodePngInto(EncodeJob* job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, job, &PngEncodeFail, &PngWarn);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    const ImageData& image = *job->image;
-    png_set_write_fn(png, job, &PngWrite, &PngFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Every row uses the "up" filter and deflate packs runs only: screen pictures are mostly runs of equal rows,
-    // which this pair shrinks nearly as well as a full search, many times faster (a screenshot is written at the
-    // end of any run that asks for one).
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_compression_buffer_size(png, 1u << 16);
-    png_write_info(png, info);
+// The file holds the top row first, our last texture row. Each byte is stored less the byte above it ("up"); the
+// top row's above is all zero, and a strip's first row looks at the last row of the strip before it.
+void FilterRows(const ImageData& image, int first, int last, std::uint8_t* out) {
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    // The file holds the top row first; ours is the last texture row.
-    for (int row = image.height - 1; row >= 0; --row)
-        png_write_row(png, image.rgba.data() + stride * static_cast<std::size_t>(row));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    const auto textureRow = [&](int fileRow) {
+        return image.rgba.data() + stride * static_cast<std::size_t>(image.height - 1 - fileRow);
+    };
+    for (int row = first; row < last; ++row, out += stride + 1) {
+        out[0] = 2;
+        if (row == 0)
+            std::memcpy(out + 1, textureRow(row), stride);
+        else
+            SubtractRow(out + 1, textureRow(row), textureRow(row - 1), stride);
+    }
+}
+
+// Runs on any thread and throws nothing: a failure (out of memory) leaves `ok` false. The strip's raw deflate ends
+// with a sync flush, or for the stream's last piece with its final block.
+void DeflateStrip(const ImageData& image, PngStrip& strip) noexcept {
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+    try {
+        const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4 + 1;  // under 2^31: fits zlib's count
+        const int step = static_cast<int>(std::clamp<std::size_t>(kFilterStepBytes / rowBytes, 1, 1024));
+        const int rowsAtOnce = std::min(step, strip.last - strip.first);
+        std::vector<std::uint8_t> filtered(rowBytes * static_cast<std::size_t>(rowsAtOnce));
+        std::uint8_t out[1 << 15];
+        strip.adler = adler32_z(0, nullptr, 0);
+        bool failed = false;
+        for (int row = strip.first; row < strip.last && !failed; row += step) {
+            const int rows = std::min(step, strip.last - row);
+            const std::size_t size = rowBytes * static_cast<std::size_t>(rows);
+            FilterRows(image, row, row + rows, filtered.data());
+            strip.adler = adler32_z(strip.adler, filtered.data(), size);
+            strip.length += size;
+            const bool lastRows = row + rows == strip.last;
+            const int flush = !lastRows ? Z_NO_FLUSH : strip.closesStream ? Z_FINISH : Z_SYNC_FLUSH;
+            z.next_in = filtered.data();
+            z.avail_in = static_cast<uInt>(size);
+            // Until deflate leaves room in the output it has more to give: all the input taken, the flush or the
+            // stream's end written.
+            do {
+                z.next_out = out;
+                z.avail_out = sizeof out;
+                if (deflate(&z, flush) == Z_STREAM_ERROR) failed = true;
+                strip.deflated.insert(strip.deflated.end(), out, out + (sizeof out - z.avail_out));
+            } while (z.avail_out == 0 && !failed);
+        }
+        strip.ok = !failed && z.avail_in == 0;
+    } catch (...) {
+        strip.ok = false;
+    }
+    deflateEnd(&z);
+}
+
+void PutWord(std::vector<std::uint8_t>& file, std::uint32_t value) {
+    file.insert(file.end(), {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+                             static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)});
+}
+
+// Length, type, data and the CRC-32 of type and data.
+void PutChunk(std::vector<std::uint8_t>& file, const char (&type)[5], const std::uint8_t* data, std::size_t size) {
+    PutWord(file, static_cast<std::uint32_t>(size));
+    const std::size_t start = file.size();
+    file.insert(file.end(), type, type + 4);
+    if (size > 0) file.insert(file.end(), data, data + size);
+    PutWord(file, static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), file.data() + start, size + 4)));
+}
+
+// Strips differ in cost (a flat sky packs faster than text), so there are more of them than threads and each thread
+// takes the next strip left until none is, the calling thread included; a thread that cannot be started leaves its
+// part to the others. Every thread is joined before this returns.
+void DeflateStrips(const ImageData& image, std::vector<PngStrip>& strips) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&image, &strips, &next]() noexcept {
+        for (std::size_t i = next++; i < strips.size(); i = next++) DeflateStrip(image, strips[i]);
+    };
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({strips.size(), cores, kMaxThreads});
+    std::array<std::thread, kMaxThreads> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            helpers[t] = std::thread(work);
+        } catch (...) {  // no thread to be had (or no memory for one)
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        if (helper.joinable()) helper.join();
+}
+
+// The whole file; empty when memory ran out.
+std::vector<std::uint8_t> WritePng(const ImageData& image) {
+    const int count = std::clamp(image.height / kMinRowsPerStrip, 1, kMaxStrips);
+    std::vector<PngStrip> strips(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        strips[i].first = static_cast<int>(static_cast<long long>(image.height) * i / count);
+        strips[i].last = static_cast<int>(static_cast<long long>(image.height) * (i + 1) / count);
+    }
+    strips.back().closesStream = true;
+    DeflateStrips(image, strips);
+
+    std::size_t deflatedSize = 0;
+    uLong adler = adler32_z(0, nullptr, 0);
+    for (const PngStrip& strip : strips) {
+        if (!strip.ok) return {};
+        deflatedSize += strip.deflated.size();
+        adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.length));
+    }
+    std::vector<std::uint8_t> stream;
+    stream.reserve(2 + deflatedSize + 4);
+    stream.insert(stream.end(), {0x78, 0x01});  // deflate, 32 KiB window, packed for speed
+    for (const PngStrip& strip : strips) stream.insert(stream.end(), strip.deflated.begin(), strip.deflated.end());
+    PutWord(stream, static_cast<std::uint32_t>(adler));
+
+    std::vector<std::uint8_t> file;
+    const std::size_t chunks = stream.size() / kMaxIdatBytes + 1;
+    file.reserve(8 + 25 + stream.size() + 12 * chunks + 12);
+    file.insert(file.end(), {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+    std::vector<std::uint8_t> header;
+    PutWord(header, static_cast<std::uint32_t>(image.width));
+    PutWord(header, static_cast<std::uint32_t>(image.height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, deflate, the standard filters, not interlaced
+    PutChunk(file, "IHDR", header.data(), header.size());
+    for (std::size_t at = 0; at < stream.size(); at += kMaxIdatBytes)
+        PutChunk(file, "IDAT", stream.data() + at, std::min(kMaxIdatBytes, stream.size() - at));
+    PutChunk(file, "IEND", nullptr, 0);
+    return file;
 }
 
 } // namespace
@@ -325,15 +437,14 @@ std::vector<std::uint8_t> EncodePng(const ImageData& image) {
         Log::Warning("image: nothing to encode (empty image or pixel count off its size)");
         return {};
     }
-    EncodeJob job;
-    job.image = &image;
-    // About what the packed picture of a screen takes, so the file rarely grows more than once or twice.
-    job.file.reserve(image.rgba.size() / 16 + 1024);
-    if (!EncodePngInto(&job)) {
-        Log::Warning("image: PNG encoding failed");
-        return {};
+    std::vector<std::uint8_t> file;
+    try {
+        file = WritePng(image);
+    } catch (const std::bad_alloc&) {
+        file.clear();
     }
-    return std::move(job.file);
+    if (file.empty()) Log::Warning("image: PNG encoding failed");
+    return file;
 }
 
 } // namespace engine::render

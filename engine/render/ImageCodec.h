@@ -24,8 +24,9 @@ inline constexpr int MaxImageDimension = 4096;
 /// stored: no gamma or colour-profile conversion.
 bool DecodeImage(std::span<const std::uint8_t> bytes, ImageData& out);
 
-/// Encodes `image` as an RGBA PNG file through libpng, tuned for speed ("up" filter, run-length deflate); empty when
-/// the image is empty or its pixel count does not match its size.
+/// Encodes `image` as an 8-bit RGBA PNG file, tuned for speed ("up" filter, run-length deflate); taller pictures are
+/// packed in strips of rows on several threads, joined into one stream, and the bytes depend on the pixels alone.
+/// Callable from any thread. Empty when the image is empty or its pixel count does not match its size.
 std::vector<std::uint8_t> EncodePng(const ImageData& image);
 
 } // namespace engine::render
