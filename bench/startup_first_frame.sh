@@ -70,10 +70,16 @@ run_game() {
 
 run_bare() { time_once "$tmp/bare"; }
 
-# One untimed run of each warms the file cache and the shader caches alike (and the game's content-check cache),
-# so neither pays a first-ever cost.
-run_game 4 fresh >/dev/null
-run_bare >/dev/null
+# Untimed runs warm the file cache and the shader caches alike (and the game's content-check cache), so neither
+# side pays a first-ever cost. The driver stores newly compiled shaders from a queue of its own, which a short run
+# can end before it has written them all: each case runs a few times, until every shader it needs is on disk.
+for ((i = 0; i < 3; ++i)); do
+    for frames in 1 4; do
+        run_game "$frames" fresh >/dev/null
+        run_game "$frames" returning >/dev/null
+    done
+    run_bare >/dev/null
+done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

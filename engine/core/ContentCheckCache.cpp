@@ -1,6 +1,7 @@
 #include "engine/core/ContentCheckCache.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,11 +118,8 @@ void ContentCheckCache::RememberGood(std::uint64_t fingerprint) {
 
 std::string ContentCheckCache::File() {
     if (!FileOverride().empty()) return FileOverride();
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/scopeshot/content-checked.txt";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/scopeshot/content-checked.txt";
-    return "";
+    const std::string folder = platform::Paths::MachineCacheFolder();
+    return folder.empty() ? "" : folder + "/content-checked.txt";
 }
 
 void ContentCheckCache::SetFileForTests(const std::string& path) { FileOverride() = path; }

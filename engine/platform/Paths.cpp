@@ -131,6 +131,14 @@ bool Paths::EnsureDataFolder() {
 
 std::string Paths::CacheFolder() { return CreatedOnDemand(DataFolder() + "/cache"); }
 
+std::string Paths::MachineCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/scopeshot";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.cache/scopeshot";
+    return "";
+}
+
 void Paths::SetRoot(std::string_view root) {
     std::error_code error;
     g_root = root.empty() ? std::string() : fs::absolute(fs::path(root), error).lexically_normal().string();

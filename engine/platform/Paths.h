@@ -21,6 +21,10 @@ public:
     static bool EnsureDataFolder();
     /// `<data folder>/cache`, created when missing.
     static std::string CacheFolder();
+    /// The machine's cache for this program, shared by every data folder (what depends on the executable, the
+    /// content or the driver, not on the player): `$XDG_CACHE_HOME/scopeshot` when that is absolute, else
+    /// `~/.cache/scopeshot`; "" when neither can be told. Not created here.
+    static std::string MachineCacheFolder();
 
     /// Sets the folder holding the shipped `data/` and `content/` (the executable's `--root` or its own search).
     static void SetRoot(std::string_view root);

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlProgramCache.h"
 #include "engine/render/GpuGarbage.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -122,27 +124,38 @@ GlBackend::~GlBackend() = default;
 
 bool GlBackend::Initialise(std::string& error) {
     if (m_program) return true;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, error);
-    if (!fs) {
+    const auto text = [](GLenum name) {
+        const auto* value = reinterpret_cast<const char*>(glGetString(name));
+        return std::string_view(value ? value : "");
+    };
+    const std::uint64_t key = GlProgramCache::Key(
+        {kVertexSource, kFragmentSource, text(GL_VENDOR), text(GL_RENDERER), text(GL_VERSION)});
+    GLuint program = GlProgramCache::Load(key);
+    if (!program) {
+        GLuint vs = Compile(GL_VERTEX_SHADER, kVertexSource, error);
+        if (!vs) return false;
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentSource, error);
+        if (!fs) {
+            glDeleteShader(vs);
+            return false;
+        }
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(program);
         glDeleteShader(vs);
-        return false;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("shader link: ") + log;
-        glDeleteProgram(program);
-        return false;
+        glDeleteShader(fs);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            glGetProgramInfoLog(program, sizeof log, nullptr, log);
+            error = std::string("shader link: ") + log;
+            glDeleteProgram(program);
+            return false;
+        }
+        GlProgramCache::Store(key, program);
     }
     m_program = program;
     m_u.model = glGetUniformLocation(program, "uModel");
