@@ -354,7 +354,7 @@ def ranking():
 
 def danger_button():
     """A "!" button that raises the danger warning."""
-    return ui("Danger", rect([0, 1], [0, 1], [110, 110], position=(250, -340)), [
+    return ui("Danger", rect([1, 1], [1, 1], [110, 110], position=(-80, -472)), [
         comp("Image", sprite="Sprites/Rewards/Disc", color=[0.95, 0.3, 0.25, 0.9], raycastTarget=True),
         comp("Button", onClick=[{"static": "ViewDanger", "method": "ON"}]),
     ], children=[
