@@ -492,7 +492,10 @@ def stage05():
             visual("Edge", "Cube", "Rim", [0, 0.02, -7], [12, 0.04, 0.3]),
         ]),
         water(),
-        instance("Arena/Player", "Player", [0, 0, -2], 0, "ShirtOrange"),
+        # The launcher's camera stands close: a narrower tag keeps the player's name clear of the main screen's
+        # panels before play.
+        instance("Arena/Player", "Player", [0, 0, -2], 0, "ShirtOrange",
+                 overrides=[{"path": "Tag", "type": "RectTransform", "fields": {"sizeDelta": [200, 64]}}]),
     ]
     objects += [sniper.target(n, p, y, s) for n, p, y, s in targets]
     objects += [
