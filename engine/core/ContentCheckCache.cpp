@@ -1,5 +1,6 @@
 #include "engine/core/ContentCheckCache.h"
 
+#include "engine/core/Fnv1a.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -23,21 +24,8 @@ std::string& FileOverride() {
     return path;
 }
 
-struct Hasher {
-    std::uint64_t value = 1469598103934665603ull;  // FNV-1a 64
-    void Bytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) {
-            value ^= p[i];
-            value *= 1099511628211ull;
-        }
-    }
-    void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }  // the NUL keeps "ab"+"c" apart from "a"+"bc"
-    void Number(std::int64_t n) { Bytes(&n, sizeof n); }
-};
-
 // Size and modification time to the nanosecond; false when the file cannot be stat'ed.
-bool AddFileStamp(Hasher& h, const std::string& path) {
+bool AddFileStamp(Fnv1a& h, const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
     h.Number(static_cast<std::int64_t>(st.st_size));
@@ -57,20 +45,13 @@ std::vector<std::string> ReadEntries(const std::string& file) {
     return entries;
 }
 
-std::string Hex(std::uint64_t v) {
-    static const char* digits = "0123456789abcdef";
-    std::string s(16, '0');
-    for (int i = 15; i >= 0; --i, v >>= 4) s[static_cast<std::size_t>(i)] = digits[v & 15];
-    return s;
-}
-
 } // namespace
 
 std::uint64_t ContentCheckCache::Fingerprint(const std::string& contentFolder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(contentFolder, ec)) return 0;
-    Hasher h;
+    Fnv1a h;
     // The executable's own stamp: a new build may accept or refuse fields the old one did not.
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec || !AddFileStamp(h, self.string())) return 0;
@@ -96,14 +77,14 @@ std::uint64_t ContentCheckCache::Fingerprint(const std::string& contentFolder) {
 bool ContentCheckCache::IsKnownGood(std::uint64_t fingerprint) {
     if (fingerprint == 0) return false;
     const std::vector<std::string> entries = ReadEntries(File());
-    return std::find(entries.begin(), entries.end(), Hex(fingerprint)) != entries.end();
+    return std::find(entries.begin(), entries.end(), Hex16(fingerprint)) != entries.end();
 }
 
 void ContentCheckCache::RememberGood(std::uint64_t fingerprint) {
     const std::string file = File();
     if (fingerprint == 0 || file.empty()) return;
     std::vector<std::string> entries = ReadEntries(file);
-    const std::string entry = Hex(fingerprint);
+    const std::string entry = Hex16(fingerprint);
     entries.erase(std::remove(entries.begin(), entries.end(), entry), entries.end());
     entries.push_back(entry);
     if (entries.size() > kKeptEntries)

@@ -3,13 +3,13 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
@@ -44,24 +44,15 @@ bool DriverTakes(GLenum format) {
 } // namespace
 
 std::uint64_t Key(std::initializer_list<std::string_view> parts) {
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto mix = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    };
-    for (std::string_view part : parts) {
-        for (char c : part) mix(static_cast<unsigned char>(c));
-        mix(0);
-    }
-    return hash;
+    Fnv1a hash;
+    for (std::string_view part : parts) hash.Text(part);
+    return hash.value;
 }
 
 std::string FileFor(std::uint64_t key) {
     const std::string folder = Folder();
     if (folder.empty()) return "";
-    char name[40];
-    std::snprintf(name, sizeof name, "gl-program-%016llx.bin", static_cast<unsigned long long>(key));
-    return folder + "/" + name;
+    return folder + "/gl-program-" + Hex16(key) + ".bin";
 }
 
 std::uint32_t Load(std::uint64_t key) {

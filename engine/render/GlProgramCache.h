@@ -14,7 +14,7 @@
 
 namespace engine::render::GlProgramCache {
 
-/// FNV-1a over the parts, each followed by a NUL so that the parts' cuts count.
+/// The fingerprint (`Fnv1a`) of the parts, each closed by a NUL so that where the parts are cut counts.
 std::uint64_t Key(std::initializer_list<std::string_view> parts);
 /// Where the binary for `key` is kept ("" without a cache folder).
 std::string FileFor(std::uint64_t key);
